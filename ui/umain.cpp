@@ -17,6 +17,7 @@
 #include "datafile/ampfile.h"
 #include "sweep/sweep.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -421,6 +422,15 @@ void TMain::connectHandlers()
     bind(field("UaSpinEdit"), &SpinField::textChanged, &TMain::UaSpinEditChange);
     bind(field("CinSpinEdit"), &SpinField::textChanged, &TMain::CinSpinEditChange);
     connect(frComboBox_, &QComboBox::activated, this, [this](int index) { guarded([&] { FrComboBoxSelect(index); }); });
+
+    // Everything the design reads, for the windows that follow the entries.
+    for (auto* f : client()->findChildren<SpinField*>())
+        connect(f, &SpinField::textChanged, this, &TMain::entriesChanged);
+    for (auto* e : client()->findChildren<QLineEdit*>())
+        if (qobject_cast<QAbstractSpinBox*>(e->parent()) == nullptr && qobject_cast<QComboBox*>(e->parent()) == nullptr)
+            connect(e, &QLineEdit::textChanged, this, &TMain::entriesChanged);
+    for (auto* b : client()->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::toggled, this, &TMain::entriesChanged);
 }
 
 // ---- Handlers ----
@@ -442,8 +452,17 @@ void TMain::closeEvent(QCloseEvent* event)
 
 void TMain::Image1Click()
 {
-    if (runDesignPass(state_, *form_))
+    bool complete = false;
+    // Told also when the pass ends in an error, which then goes on to the error display.
+    struct Tell {
+        TMain* window;
+        const bool& complete;
+        ~Tell() { emit window->designPassed(complete); }
+    } tell{this, complete};
+    if (runDesignPass(state_, *form_)) {
         proposeSweepBands(state_, *form_);
+        complete = true;
+    }
 }
 
 void TMain::runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer)

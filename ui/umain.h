@@ -70,6 +70,13 @@ public:
     void UaSpinEditChange();
     void CinSpinEditChange();
 
+signals:
+    // After every click on the schematic, also one that ended early: whether the
+    // pass ran to its end (the design state then holds a whole design).
+    void designPassed(bool complete);
+    // Whenever an entry that the design reads changes (a field, an edit, a button).
+    void entriesChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
