@@ -19,7 +19,7 @@ constexpr std::size_t kDataLineIndex = 4;
 void requireDataLine(const std::vector<std::string>& lines)
 {
     if (lines.size() <= kDataLineIndex)
-        raise("List index out of bounds (" + std::to_string(kDataLineIndex) + ")");
+        raise(ErrorKind::ListIndex, std::to_string(kDataLineIndex));
 }
 
 bool pathExists(const std::string& path)
@@ -34,7 +34,7 @@ void writeAmpFile(const std::string& path, const std::vector<std::string>& lines
 {
     const std::string bytes = joinLines(lines);
     if (bytes.size() > kMaxAmpFileSize)
-        raise("Cannot create file " + path);
+        raise(ErrorKind::CannotCreate, path);
     replaceFile(path, bytes);
 }
 
@@ -106,7 +106,7 @@ std::string newAmpFilePath(const std::string& startupDir, const std::string& rem
     // file into some other directory.
     // Without a known start-up directory there is no place to put a new file.
     if (startupDir.empty() || remarks.find('/') != std::string::npos || name.find('\0') != std::string::npos)
-        raise("Cannot create file " + path);
+        raise(ErrorKind::CannotCreate, path);
     return path;
 }
 

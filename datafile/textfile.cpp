@@ -82,15 +82,14 @@ void syncDirectory(const fs::path& dir)
 
 std::string readWholeFile(const std::string& path)
 {
-    const std::string failure = "Cannot open file " + path;
     // Non-blocking, so that a named pipe cannot hang the window; it is refused below.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
-        raise(failure);
+        raise(ErrorKind::CannotOpen, path);
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
         static_cast<std::size_t>(st.st_size) > kMaxAmpFileSize)
-        raise(failure);
+        raise(ErrorKind::CannotOpen, path);
     std::string bytes;
     char buf[65536];
     for (;;) {
@@ -98,39 +97,38 @@ std::string readWholeFile(const std::string& path)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            raise(failure);
+            raise(ErrorKind::CannotOpen, path);
         }
         if (n == 0)
             break;
         bytes.append(buf, static_cast<std::size_t>(n));
         if (bytes.size() > kMaxAmpFileSize) // grew while we read it
-            raise(failure);
+            raise(ErrorKind::CannotOpen, path);
     }
     return bytes;
 }
 
 void replaceFile(const std::string& path, std::string_view bytes)
 {
-    const std::string failure = "Cannot create file " + path;
     if (path.find('\0') != std::string::npos)
-        raise(failure);
+        raise(ErrorKind::CannotCreate, path);
     std::error_code ec;
     fs::path target(path);
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         const fs::path resolved = fs::weakly_canonical(target, ec);
         if (ec)
-            raise(failure);
+            raise(ErrorKind::CannotCreate, path);
         target = resolved;
     }
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        raise(failure);
+        raise(ErrorKind::CannotCreate, path);
 
     fs::path tempPath;
     FileDescriptor fd(createTemporaryBeside(target, tempPath));
     if (fd.get() < 0)
-        raise(failure);
+        raise(ErrorKind::CannotCreate, path);
     bool ok = true;
     if (exists) {
         // Best effort: only root may give the file back to its owner; anyone
@@ -144,7 +142,7 @@ void replaceFile(const std::string& path, std::string_view bytes)
     ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
     if (!ok) {
         ::unlink(tempPath.c_str());
-        raise(failure);
+        raise(ErrorKind::CannotCreate, path);
     }
     syncDirectory(target.parent_path());
 }

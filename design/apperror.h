@@ -1,12 +1,8 @@
 // The program's one error type.
 //
-// Everything that ends a handler early carries the exact text the user reads:
-//  - arithmetic faults: "Floating point division by zero", "Invalid floating point
-//    operation", "Floating point overflow";
-//  - conversion errors: "'<text>' is not a valid floating point value";
-//  - file errors of the .amp reader and writer: "Cannot open file <name>",
-//    "Cannot create file <name>", "List index out of bounds (4)".
-// The core raises it; the window's error display shows it (adding a full stop).
+// Everything that ends a handler early carries what went wrong as a kind, and
+// where a kind needs it the detail the user reads with it (the text that is not a
+// number, a file's name). The window words it (errorWording) and shows it.
 #pragma once
 
 #include <stdexcept>
@@ -14,24 +10,43 @@
 
 namespace anodyne {
 
-class AppError : public std::runtime_error {
-public:
-    explicit AppError(const std::string& text) : std::runtime_error(text) {}
-    std::string text() const { return what(); }
+enum class ErrorKind {
+    DivisionByZero,   // x / 0
+    InvalidOperation, // 0 / 0, inf - inf, a comparison meeting a NaN, a value no field can hold
+    Overflow,         // a finite result that became infinite, a float store that overflowed
+    NotANumber,       // detail: the text that is not a number
+    ListIndex,        // detail: the missing line's index (an .amp file too short)
+    CannotOpen,       // detail: the file's name
+    CannotCreate,     // detail: the file's name
+    FileLocked,       // detail: the file's name; another copy of the program is saving into it
 };
 
+class AppError : public std::runtime_error {
+public:
+    explicit AppError(ErrorKind kind, std::string detail = {})
+        : std::runtime_error(detail), kind_(kind), detail_(std::move(detail))
+    {
+    }
+    ErrorKind kind() const { return kind_; }
+    const std::string& detail() const { return detail_; }
+    // The English text the user reads (until every caller words the kind itself).
+    std::string text() const;
+
+private:
+    ErrorKind kind_;
+    std::string detail_;
+};
+
+[[noreturn]] inline void raise(ErrorKind kind, std::string detail = {}) { throw AppError(kind, std::move(detail)); }
+
+// The arithmetic faults by their kinds, for the checked arithmetic.
 namespace errtext {
-inline constexpr const char* DivisionByZero = "Floating point division by zero";
-inline constexpr const char* InvalidOperation = "Invalid floating point operation";
-inline constexpr const char* Overflow = "Floating point overflow";
+inline constexpr ErrorKind DivisionByZero = ErrorKind::DivisionByZero;
+inline constexpr ErrorKind InvalidOperation = ErrorKind::InvalidOperation;
+inline constexpr ErrorKind Overflow = ErrorKind::Overflow;
 } // namespace errtext
 
-[[noreturn]] inline void raise(const std::string& text) { throw AppError(text); }
-
-// "'<text>' is not a valid floating point value"
-[[noreturn]] inline void raiseNotAFloat(const std::string& text)
-{
-    raise("'" + text + "' is not a valid floating point value");
-}
+// A text that is not a number.
+[[noreturn]] inline void raiseNotAFloat(const std::string& text) { raise(ErrorKind::NotANumber, text); }
 
 } // namespace anodyne

@@ -64,6 +64,8 @@ std::string fieldValueText(const NumericFieldSpec& settings, long double value, 
     return fixedText(value, settings.decimals, separator);
 }
 
+const NumericFieldSpec& fieldSpec(Field field) { return kFields.at(static_cast<std::size_t>(field)); }
+
 const NumericFieldSpec* findNumericField(std::string_view name)
 {
     for (const auto& f : kFields)

@@ -28,6 +28,12 @@ long double readFieldValue(const NumericFieldSpec& settings, std::string_view te
 // A NaN cannot be compared with the range and is an invalid operation.
 std::string fieldValueText(const NumericFieldSpec& settings, long double value, char separator);
 
+// The numeric entry fields, in the order of their settings table.
+enum class Field { Ua, Ia, S, Cin, Cip, Cot, Cop, Eff, Fr, Tq, Rin, Qio, Qil, Qoo, Qol, InSweepLo, InSweepHi,
+                   OutSweepLo, OutSweepHi };
+
+const NumericFieldSpec& fieldSpec(Field field);
+
 // Every numeric entry field of the main window with its settings.
 const NumericFieldSpec* findNumericField(std::string_view name);
 

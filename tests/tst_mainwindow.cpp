@@ -519,23 +519,25 @@ void TestMainWindow::negativeLoadShowsMathError()
 
 void TestMainWindow::errorDisplayText_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("raised");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full stop added") << "'abc' is not a valid floating point value"
+    QTest::newRow("full stop added") << int(ErrorKind::NotANumber) << "abc"
                                      << "'abc' is not a valid floating point value.";
-    QTest::newRow("full stop kept") << "Cannot open file x.amp." << "Cannot open file x.amp.";
-    QTest::newRow("conversion of RexEdit") << "" << "'5O' is not a valid floating point value.";
+    QTest::newRow("full stop kept") << int(ErrorKind::CannotOpen) << "x.amp." << "Cannot open file x.amp.";
+    QTest::newRow("conversion of RexEdit") << 0 << "" << "'5O' is not a valid floating point value.";
 }
 
 void TestMainWindow::errorDisplayText()
 {
+    QFETCH(int, kind);
     QFETCH(QString, raised);
     QFETCH(QString, shown);
     if (raised.isEmpty()) { // through the window: a letter O typed for a zero
         window().form().setText("RexEdit", "5O");
         QTest::mouseClick(find<QWidget>("Image1"), Qt::LeftButton, {}, QPoint(10, 10));
     } else {
-        ui::guarded([&] { throw AppError(raised.toStdString()); });
+        ui::guarded([&] { throw AppError(ErrorKind(kind), raised.toStdString()); });
     }
     QCOMPARE(guard_->boxes.size(), size_t(1));
     QCOMPARE(guard_->boxes.front().text, shown);
