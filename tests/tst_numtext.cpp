@@ -175,6 +175,17 @@ void TestNumText::textsAgreeWithExactExpansion()
                                  .arg(double(f), 0, 'g', 17).arg(n).arg(QString::fromStdString(got),
                                                                          QString::fromStdString(want))));
     }
+    // Doubles (quantities worked out in double) carry more digits than any float.
+    for (int i = 0; i < 50000; ++i) {
+        double d = std::pow(10.0, exponent(rng));
+        if (i % 4 == 1) // a tie with more fractional bits than a float holds
+            d = std::ldexp(std::round(std::ldexp(d, 40)), -40);
+        if (i % 2 == 1)
+            d = -d;
+        const int n = decimals(rng) + 10;
+        QCOMPARE(QString::fromStdString(generalText(d, '.')), QString::fromStdString(oracleGeneral(d)));
+        QCOMPARE(QString::fromStdString(fixedText(d, n, '.')), QString::fromStdString(oracleFixed(d, n)));
+    }
     // Extended sums (the Q-step message adds a double to a float) take the slow path.
     for (int i = 0; i < 2000; ++i) {
         const long double v = static_cast<long double>(static_cast<float>(i) * 0.1F) + 0.1;
