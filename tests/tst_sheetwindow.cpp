@@ -166,6 +166,15 @@ void TestSheetWindow::followsEveryPass()
     QVERIFY(w->hasFigures());
     QCOMPARE(w->plainText(), QString::fromStdString(analysis::sheetText(main_->state(), separator)));
     QVERIFY(part<QTextBrowser>("SheetBody")->isVisibleTo(w));
+
+    // Closed, it misses a pass that does not complete; opened again, it shows where the design stands.
+    w->close();
+    main_->findChild<QCheckBox*>(QStringLiteral("QoCheckBox"))->setChecked(true);
+    clickSchematic();
+    guard_->boxes.clear();
+    QCOMPARE(openSheet(), w);
+    QVERIFY(!w->hasFigures());
+    QVERIFY(part<QLabel>("SheetHeadline")->text().contains(QStringLiteral("did not complete")));
 }
 
 void TestSheetWindow::copyIsTheSheetText()

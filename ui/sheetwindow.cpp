@@ -81,6 +81,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     QFont bold = font();
     bold.setBold(true);
     headline_->setFont(bold);
+    headline_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     body_ = new QTextBrowser(this);
     body_->setObjectName(QStringLiteral("SheetBody"));
@@ -111,6 +112,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(headline_);
     layout->addWidget(body_, 3);
     layout->addWidget(chart_, 2);
+    layout->addStretch(0); // keeps the headline at the top while there are no figures
     layout->addLayout(buttons);
 
     connect(copy_, &QPushButton::clicked, this, [this] { guarded([this] { copyToClipboard(); }); });
@@ -247,7 +249,7 @@ QChart* SheetWindow::makeChart(const QFont& font) const
     return chart;
 }
 
-void SheetWindow::paintPage(QPainter& painter, const QRectF& page, int resolution) const
+void SheetWindow::paintPage(QPainter& painter, const QRectF& page) const
 {
     QFont face(programFamily());
     face.setStyleHint(QFont::SansSerif);
@@ -289,7 +291,6 @@ void SheetWindow::paintPage(QPainter& painter, const QRectF& page, int resolutio
     chart->resize(logical);
     const QRectF target(page.left(), page.bottom() - chartHeight, page.width(), chartHeight);
     scene.render(&painter, target, QRectF(QPointF(0, 0), logical));
-    Q_UNUSED(resolution);
 }
 
 bool SheetWindow::writePdf(const QString& path) const
@@ -305,9 +306,8 @@ bool SheetWindow::writePdf(const QString& path) const
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    paintPage(painter, QRectF(writer.pageLayout().paintRectPixels(writer.resolution())).translated(
-                           -writer.pageLayout().paintRectPixels(writer.resolution()).topLeft()),
-              writer.resolution());
+    // The painter's origin is the top left of the printable area.
+    paintPage(painter, QRectF(QPointF(0, 0), writer.pageLayout().paintRectPixels(writer.resolution()).size()));
     return painter.end();
 }
 
@@ -341,7 +341,7 @@ void SheetWindow::print()
     if (!painter.begin(&printer))
         return;
     const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    paintPage(painter, page, printer.resolution());
+    paintPage(painter, page);
     painter.end();
 }
 
@@ -385,7 +385,9 @@ void addDesignMenu(TMain& main)
             follow->last = main.state();
         else
             follow->last.reset();
-        guarded(refresh);
+        // A closed sheet catches up when it is opened again.
+        if (!follow->window.isNull() && follow->window->isVisible())
+            guarded(refresh);
     });
     QObject::connect(sheet, &QAction::triggered, &main, [follow, refresh, &main] {
         guarded([&] {

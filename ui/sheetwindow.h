@@ -37,8 +37,8 @@ public:
     QString plainText() const;
     // The sheet and its chart on one A4 page; false when the file cannot be written.
     bool writePdf(const QString& path) const;
-    // Draws the page onto any paged device's painter, `page` in its device pixels.
-    void paintPage(QPainter& painter, const QRectF& page, int resolution) const;
+    // Draws the page onto a paged device's painter, `page` in its device pixels.
+    void paintPage(QPainter& painter, const QRectF& page) const;
 
     void copyToClipboard() const;
     void saveAsPdf();
