@@ -25,6 +25,8 @@ SwrChart::SwrChart(const QString& name, const QString& title, const SwrAxis& swr
     setRenderHint(QPainter::Antialiasing, false);
     setBackgroundBrush(Qt::white);
     setFocusPolicy(Qt::NoFocus);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    viewport()->setToolTip(QStringLiteral("Click to sweep"));
 
     QChart* const chart = this->chart();
     chart->setTitle(title);
@@ -88,6 +90,12 @@ void SwrChart::replacePoints(const std::vector<QPointF>& points)
 }
 
 QList<QPointF> SwrChart::points() const { return series_->points(); }
+
+void SwrChart::setStale(bool stale)
+{
+    stale_ = stale;
+    series_->setPen(QPen(stale ? QColor(Qt::gray) : QColor(Qt::darkBlue), 2));
+}
 
 void SwrChart::fitFrequencyAxis()
 {
