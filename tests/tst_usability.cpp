@@ -35,6 +35,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +92,8 @@ private slots:
     void curveGreysWhenDesignChanges_data();
     void curveGreysWhenDesignChanges();
     void darkDesktopStaysReadable();
+    void axisTextsApart_data();
+    void axisTextsApart();
     void fitWindowFrame_data();
     void fitWindowFrame();
     void smallScreenScrolls();
@@ -446,6 +449,52 @@ void TestUsability::darkDesktopStaysReadable()
     // What the user sees: the Close button's face is light.
     const QImage shot = close->grab().toImage();
     QVERIFY(QColor(shot.pixel(4, shot.height() / 2)).lightness() > 180);
+}
+
+// The SWR labels and the frequency labels keep clear of each other, at the origin
+// above all, so that "1.00" and "0.0" never run together. Each axis's labels are
+// drawn alone (the other's made transparent, which keeps the layout) and their ink
+// compared pixel by pixel.
+void TestUsability::axisTextsApart_data()
+{
+    QTest::addColumn<QString>("chart");
+    QTest::newRow("input") << "Chart1";
+    QTest::newRow("output") << "Chart2";
+}
+
+void TestUsability::axisTextsApart()
+{
+    QFETCH(QString, chart);
+    auto* c = find<ui::SwrChart>(chart);
+    QValueAxis* axes[] = {c->swrAxis(), c->frequencyAxis()};
+    const QBrush brushes[] = {axes[0]->labelsBrush(), axes[1]->labelsBrush()};
+    auto render = [&](bool swr, bool frequency) {
+        axes[0]->setLabelsBrush(swr ? brushes[0] : QBrush(Qt::transparent));
+        axes[1]->setLabelsBrush(frequency ? brushes[1] : QBrush(Qt::transparent));
+        QApplication::processEvents();
+        return c->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage none = render(false, false);
+    const QImage swrOnly = render(true, false);
+    const QImage frequencyOnly = render(false, true);
+    render(true, true);
+    auto ink = [&none](const QImage& img) {
+        QList<QPoint> points;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != none.pixel(x, y))
+                    points << QPoint(x, y);
+        return points;
+    };
+    const QList<QPoint> swrInk = ink(swrOnly);
+    const QList<QPoint> frequencyInk = ink(frequencyOnly);
+    QVERIFY(!swrInk.isEmpty());
+    QVERIFY(!frequencyInk.isEmpty());
+    int nearest = std::numeric_limits<int>::max();
+    for (const QPoint& a : swrInk)
+        for (const QPoint& b : frequencyInk)
+            nearest = std::min(nearest, std::max(std::abs(a.x() - b.x()), std::abs(a.y() - b.y())));
+    QVERIFY2(nearest >= 3, qPrintable(QStringLiteral("labels %1 px apart").arg(nearest)));
 }
 
 void TestUsability::fitWindowFrame_data()

@@ -58,7 +58,9 @@ SwrChart::SwrChart(const QString& name, const QString& title, const SwrAxis& swr
     axisY_->setTickCount(swr.tickCount);
     axisY_->setMinorTickCount(swr.minorTickCount);
     axisY_->setLabelFormat(QString::fromLatin1(swr.labelFormat));
-    axisY_->setLabelsAngle(-90);
+    // Upright SWR labels stand left of the axis: turned on their side, the lowest
+    // one reached down into the first frequency label at the origin.
+    axisY_->setLabelsAngle(0);
 
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
