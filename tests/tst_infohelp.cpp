@@ -4,6 +4,7 @@
 #include "ui/uinfo.h"
 #include "ui/captionzoom.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -236,6 +237,47 @@ private slots:
         QCOMPARE(child<QPushButton>(help.get(), "Button1")->text(), QStringLiteral("Close"));
         // "Close" comes first in the tab order.
         QCOMPARE(help->nextInFocusChain(), static_cast<QWidget*>(child<QPushButton>(help.get(), "Button1")));
+    }
+
+    // Escape closes either window, wherever the focus is in it.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("About") << "FInfo";
+        QTest::newRow("Help, focus in the text") << "FHelp";
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, window);
+        QWidget* w = control(window);
+        if (window == QLatin1String("FInfo"))
+            info->showWindow();
+        else
+            help->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::setActiveWindow(w);
+        QWidget* target = w;
+        if (window == QLatin1String("FHelp")) {
+            target = child<QPlainTextEdit>(help.get(), "RichEdit1");
+            target->setFocus();
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+    }
+
+    // Tab leaves the text for "Close" instead of typing a tab.
+    void helpTabMovesToClose()
+    {
+        auto* box = child<QPlainTextEdit>(help.get(), "RichEdit1");
+        help->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(help.get()));
+        QApplication::setActiveWindow(help.get());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        const QString before = box->toPlainText();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->toPlainText(), before);
+        QTRY_VERIFY(child<QPushButton>(help.get(), "Button1")->hasFocus());
     }
 
     // Return does not break a line; ordinary typing edits the text.

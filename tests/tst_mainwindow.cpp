@@ -678,13 +678,25 @@ void TestMainWindow::chartKeepsPointsAscending()
 
 void TestMainWindow::menuEntries()
 {
-    const QMap<QString, QString> captions{{"MOpen", "Open"}, {"MSave", "Save Data"}, {"MExit", "Exit"},
-                                          {"MUse", "Usage"}, {"MAbout", "About"}};
-    for (auto it = captions.begin(); it != captions.end(); ++it) {
-        auto* a = find<QAction>(it.key());
-        QCOMPARE(a->text(), it.value());
-        QVERIFY(a->shortcut().isEmpty());
+    // The visible texts, each with its mnemonic, and the desktop's usual shortcuts.
+    const struct {
+        const char* name;
+        const char* shown;
+        const char* withMnemonic;
+        QKeySequence keys;
+    } entries[] = {{"MOpen", "Open", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                   {"MSave", "Save Data", "&Save Data", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                   {"MExit", "Exit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                   {"MUse", "Usage", "&Usage", QKeySequence(Qt::Key_F1)},
+                   {"MAbout", "About", "&About", QKeySequence()}};
+    for (const auto& e : entries) {
+        auto* a = find<QAction>(e.name);
+        QCOMPARE(a->text().remove(QLatin1Char('&')), QString::fromLatin1(e.shown));
+        QCOMPARE(a->text(), QString::fromLatin1(e.withMnemonic));
+        QCOMPARE(a->shortcut(), e.keys);
     }
+    QCOMPARE(find<QMenu>("MFile")->title(), QStringLiteral("&File"));
+    QCOMPARE(find<QMenu>("MHelp")->title(), QStringLiteral("&Help"));
 
     // Without the About and Help windows the entries do nothing.
     find<QAction>("MUse")->trigger();

@@ -89,10 +89,10 @@ void TestSheetWindow::menuSitsBetweenFileAndHelp()
             order << a->menu()->objectName();
     QCOMPARE(order, (QStringList{"MFile", "MDesign", "MHelp"}));
     auto* design = main_->findChild<QMenu*>(QStringLiteral("MDesign"));
-    QCOMPARE(design->title(), QStringLiteral("Design"));
+    QCOMPARE(design->title(), QStringLiteral("&Design"));
     auto* sheet = main_->findChild<QAction*>(QStringLiteral("MSheet"));
     QVERIFY(design->actions().contains(sheet));
-    QCOMPARE(sheet->text(), QStringLiteral("Design Sheet..."));
+    QCOMPARE(sheet->text(), QStringLiteral("Design &Sheet..."));
     QCOMPARE(sheet->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
 
     SheetWindow* w = openSheet();

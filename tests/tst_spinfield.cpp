@@ -59,6 +59,8 @@ private slots:
     void windowLosingFocusIsNoLeave();
     void typing_data();
     void typing();
+    void keypadDecimalKey_data();
+    void keypadDecimalKey();
     void pasteIsNotFiltered();
     void disabledFieldTakesNoInput();
 
@@ -274,7 +276,9 @@ void TestSpinField::typing_data()
     QTest::newRow("one exponent letter only") << "." << "IaSpinEdit" << "1e5E6" << "1e56" << 1;
     QTest::newRow("exponent with sign") << "." << "IaSpinEdit" << "1E-3" << "1E-3" << 0;
     QTest::newRow("comma is the separator under comma") << "," << "IaSpinEdit" << "1,5" << "1,5" << 0;
-    QTest::newRow("point refused under comma") << "," << "IaSpinEdit" << "1.5" << "15" << 1;
+    QTest::newRow("point key enters the comma under comma") << "," << "IaSpinEdit" << "7.1" << "7,1" << 0;
+    QTest::newRow("point key and comma, one separator") << "," << "FrSpinEdit" << "7.0,3" << "7,03" << 1;
+    QTest::newRow("point refused in integer field under comma") << "," << "TqSpinEdit" << "0.5" << "05" << 1;
     QTest::newRow("comma refused under point") << "." << "IaSpinEdit" << "1,5" << "15" << 1;
 }
 
@@ -296,6 +300,35 @@ void TestSpinField::typing()
     QTest::keyClick(f, Qt::Key_Backspace);
     QCOMPARE(f->fieldText(), expected.chopped(1));
     QCOMPARE(refusals.count(), refused);
+}
+
+// The keypad's decimal key gives "." or "," by the keyboard's layout, not by the
+// locale: either enters the user's separator.
+void TestSpinField::keypadDecimalKey_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("keypadGives");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("point keypad, point locale") << "." << "." << "7.1";
+    QTest::newRow("comma keypad, point locale") << "." << "," << "7.1";
+    QTest::newRow("point keypad, comma locale") << "," << "." << "7,1";
+    QTest::newRow("comma keypad, comma locale") << "," << "," << "7,1";
+}
+
+void TestSpinField::keypadDecimalKey()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, keypadGives);
+    QFETCH(QString, expected);
+    QLocale::setDefault(localeFor(separator));
+    SpinField* f = make("FrSpinEdit", QString());
+    QSignalSpy refusals(f, &SpinField::keyRefused);
+    QTest::keyClick(f, '7', Qt::KeypadModifier);
+    QTest::keyClick(f, keypadGives.at(0).toLatin1(), Qt::KeypadModifier);
+    QTest::keyClick(f, '1', Qt::KeypadModifier);
+    QCOMPARE(f->fieldText(), expected);
+    QCOMPARE(refusals.count(), 0);
+    QCOMPARE(static_cast<double>(f->value()), 7.1);
 }
 
 void TestSpinField::pasteIsNotFiltered()

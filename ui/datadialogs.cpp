@@ -1,6 +1,9 @@
 #include "datadialogs.h"
 
+#include "recentfiles.h"
+
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace anodyne::ui {
 namespace {
@@ -44,7 +47,13 @@ QString chooseDataFile(QWidget* parent, DataDialog kind)
 {
     QFileDialog dialog(parent);
     configureDataDialog(dialog, kind);
-    return chooser() ? chooser()(dialog) : runDialog(dialog);
+    const QString folder = lastDataFolder();
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    const QString chosen = chooser() ? chooser()(dialog) : runDialog(dialog);
+    if (!chosen.isEmpty())
+        setLastDataFolder(QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 } // namespace anodyne::ui

@@ -18,8 +18,45 @@ ResultLabel::ResultLabel(const QString& name, Sizing sizing, int x, int y, QWidg
 
 void ResultLabel::setLabelText(const QString& text)
 {
+    if (passOpen_) {
+        changedInPass_ = changedInPass_ || text != this->text();
+        writtenInPass_ = true;
+        holdsResult_ = true;
+    }
     setText(text);
     place();
+}
+
+void ResultLabel::setStale(bool stale)
+{
+    if (stale == stale_)
+        return;
+    QPalette pal = palette();
+    if (stale) {
+        freshColour_ = pal.color(QPalette::WindowText);
+        pal.setColor(QPalette::WindowText, QColor(Qt::gray));
+    } else {
+        pal.setColor(QPalette::WindowText, freshColour_);
+    }
+    stale_ = stale;
+    setPalette(pal);
+}
+
+void beginResultPass(QWidget* root)
+{
+    for (ResultLabel* l : root->findChildren<ResultLabel*>())
+        l->beginPass();
+}
+
+bool endResultPass(QWidget* root, bool complete)
+{
+    bool changed = false;
+    for (ResultLabel* l : root->findChildren<ResultLabel*>()) {
+        l->endPass();
+        changed = changed || l->changedInPass();
+        l->setStale(!complete && !l->writtenInPass() && l->holdsResult());
+    }
+    return changed;
 }
 
 void ResultLabel::place()

@@ -22,12 +22,38 @@ public:
     void setLabelText(const QString& text);
     Sizing sizing() const { return sizing_; }
 
+    // An out-of-date result keeps its text but is drawn grey.
+    void setStale(bool stale);
+    bool isStale() const { return stale_; }
+
+    // What a design pass did to the label: whether it wrote it, and whether the
+    // text it wrote differs from the one shown before.
+    void beginPass() { passOpen_ = true, writtenInPass_ = changedInPass_ = false; }
+    void endPass() { passOpen_ = false; }
+    bool writtenInPass() const { return writtenInPass_; }
+    bool changedInPass() const { return changedInPass_; }
+    // Whether any pass has ever written a result here (unit captions never get one).
+    bool holdsResult() const { return holdsResult_; }
+
 private:
     void place();
 
     Sizing sizing_;
     int x_;
     int y_;
+    bool stale_ = false;
+    bool passOpen_ = false;
+    bool writtenInPass_ = false;
+    bool changedInPass_ = false;
+    bool holdsResult_ = false;
+    QColor freshColour_;
 };
+
+// Around one design pass over the labels under `root`: a pass that ran to its end
+// leaves every result up to date; one that stopped early leaves the results it did
+// not reach grey until a pass reaches them. Returns whether the pass changed any
+// result's text.
+void beginResultPass(QWidget* root);
+bool endResultPass(QWidget* root, bool complete);
 
 } // namespace anodyne::ui

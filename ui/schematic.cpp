@@ -253,6 +253,8 @@ Schematic::Schematic(QWidget* parent) : QWidget(parent), image_(schematicImage()
 {
     setObjectName(QStringLiteral("Image1"));
     setFixedSize(image_.size());
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(QStringLiteral("Click to calculate"));
 }
 
 void Schematic::paintEvent(QPaintEvent*)

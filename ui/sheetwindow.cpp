@@ -354,8 +354,10 @@ void addDesignMenu(TMain& main)
         design->setObjectName(QStringLiteral("MDesign"));
         const QMenu* help = main.findChild<QMenu*>(QStringLiteral("MHelp"));
         bar->insertMenu(help != nullptr ? help->menuAction() : nullptr, design);
+    } else if (!design->actions().isEmpty()) {
+        design->addSeparator();
     }
-    auto* sheet = new QAction(QStringLiteral("Design Sheet..."), &main);
+    auto* sheet = new QAction(QStringLiteral("Design &Sheet..."), &main);
     sheet->setObjectName(QStringLiteral("MSheet"));
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     design->addAction(sheet);

@@ -91,6 +91,18 @@ void SpinField::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    // Where the decimal separator is a comma, the "." key still enters it, and the
+    // keypad's decimal key enters the user's separator whatever the keyboard gives.
+    const QChar separator = QLatin1Char(userDecimalSeparator());
+    const bool keypadDecimal = (event->modifiers() & Qt::KeypadModifier)
+                               && (typed == QLatin1String(".") || typed == QLatin1String(","));
+    if (!spec_.integer && !command && (typed == QLatin1String(".") || keypadDecimal) && typed.at(0) != separator) {
+        QKeyEvent translated(event->type(), separator == QLatin1Char(',') ? Qt::Key_Comma : Qt::Key_Period,
+                             event->modifiers(), QString(separator), event->isAutoRepeat(), event->count());
+        keyPressEvent(&translated);
+        event->setAccepted(translated.isAccepted());
+        return;
+    }
     if (!typed.isEmpty() && !command) {
         for (const QChar c : typed) {
             if (c.unicode() < 0x20 || c.unicode() == 0x7f)

@@ -25,6 +25,8 @@ SwrChart::SwrChart(const QString& name, const QString& title, const SwrAxis& swr
     setRenderHint(QPainter::Antialiasing, false);
     setBackgroundBrush(Qt::white);
     setFocusPolicy(Qt::NoFocus);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    viewport()->setToolTip(QStringLiteral("Click to sweep"));
 
     QChart* const chart = this->chart();
     chart->setTitle(title);
@@ -56,7 +58,9 @@ SwrChart::SwrChart(const QString& name, const QString& title, const SwrAxis& swr
     axisY_->setTickCount(swr.tickCount);
     axisY_->setMinorTickCount(swr.minorTickCount);
     axisY_->setLabelFormat(QString::fromLatin1(swr.labelFormat));
-    axisY_->setLabelsAngle(-90);
+    // Upright SWR labels stand left of the axis: turned on their side, the lowest
+    // one reached down into the first frequency label at the origin.
+    axisY_->setLabelsAngle(0);
 
     chart->addAxis(axisX_, Qt::AlignBottom);
     chart->addAxis(axisY_, Qt::AlignLeft);
@@ -88,6 +92,12 @@ void SwrChart::replacePoints(const std::vector<QPointF>& points)
 }
 
 QList<QPointF> SwrChart::points() const { return series_->points(); }
+
+void SwrChart::setStale(bool stale)
+{
+    stale_ = stale;
+    series_->setPen(QPen(stale ? QColor(Qt::gray) : QColor(Qt::darkBlue), 2));
+}
 
 void SwrChart::fitFrequencyAxis()
 {

@@ -38,6 +38,10 @@ public:
     void replacePoints(const std::vector<QPointF>& points);
     QList<QPointF> points() const;
 
+    // A curve swept before the design last changed is drawn grey until swept again.
+    void setStale(bool stale);
+    bool isStale() const { return stale_; }
+
     QLineSeries* series() const { return series_; }
     QValueAxis* frequencyAxis() const { return axisX_; }
     QValueAxis* swrAxis() const { return axisY_; }
@@ -59,6 +63,7 @@ private:
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     bool pressed_ = false;
+    bool stale_ = false;
 };
 
 // The frequency axis's label step for a band `width` MHz wide: 0.1 MHz where that

@@ -77,6 +77,14 @@ void TFHelp::showWindow()
     activateWindow();
 }
 
+void TFHelp::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 bool TFHelp::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->RichEdit1 && event->type() == QEvent::KeyPress) {

@@ -2,7 +2,7 @@
 //
 // Created hidden at start-up and kept until the program ends; closing hides it,
 // so the text comes back with whatever the user typed into it. Nothing typed
-// there is ever saved.
+// there is ever saved. Escape closes it; Tab leaves the text for "Close".
 #pragma once
 
 #include <QWidget>
@@ -26,6 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TFHelp> ui;

@@ -2,7 +2,7 @@
 // transmitting tube, a note and a link to the product's web page.
 //
 // Created hidden at start-up (its opening zoom is drawn then), dressed when first
-// shown, and kept until the program ends: a click anywhere on it closes it, which hides it with the
+// shown, and kept until the program ends: a click anywhere on it, or Escape, closes it, which hides it with the
 // closing zoom; a click on the link opens the web page and leaves it open.
 #pragma once
 
@@ -42,6 +42,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

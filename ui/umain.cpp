@@ -3,14 +3,18 @@
 #include "captionzoom.h"
 #include "datadialogs.h"
 #include "mainform.h"
+#include "menus.h"
 #include "programfont.h"
 #include "messages.h"
+#include "recentfiles.h"
 #include "resultlabel.h"
 #include "schematic.h"
 #include "sheetwindow.h"
 #include "spinfield.h"
 #include "startupdir.h"
 #include "swrchart.h"
+#include "tooltips.h"
+#include "windowfit.h"
 
 #include "design/driver.h"
 #include "design/numericfield.h"
@@ -30,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <stdexcept>
@@ -189,11 +194,20 @@ TMain::TMain(QWidget* parent)
     // The window shows the application's icon, which the program's entry sets.
     setFont(verdana(k8pt));
 
-    auto* client = new QWidget(this);
+    // The client area scrolls where the screen is smaller than the window.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ClientScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(kClientWidth, kClientHeight);
-    setCentralWidget(client);
+    scroller->setWidget(client);
+    client_ = client;
+    setCentralWidget(scroller);
     buildMenu();
+    completeMenus(*this);
+    addDesignMenu(*this);
 
     image1_ = new Schematic(client);
     image1_->move(4, 7);
@@ -212,12 +226,12 @@ TMain::TMain(QWidget* parent)
     buildNetworkGroup(client, false);
     buildCharts(client);
     setTabOrders();
+    setEntryToolTips(client);
 
     form_ = std::make_unique<MainForm>(*this);
     connectHandlers();
 
-    setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-    move(356, 51);
+    placeFixedWindow(this, QSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height()), QPoint(356, 51));
     FormCreate();
 }
 
@@ -255,7 +269,6 @@ void TMain::buildMenu()
         item.menu->addAction(a);
         connect(a, &QAction::triggered, this, [this, h = item.handler] { guarded([&] { (this->*h)(); }); });
     }
-    addDesignMenu(*this);
 }
 
 void TMain::buildSchematicLabels(QWidget* client)
@@ -277,6 +290,8 @@ void TMain::buildSchematicLabels(QWidget* client)
         pal.setColor(QPalette::Window, Qt::white);
         l->setPalette(pal);
         l->setAutoFillBackground(!lp.transparent);
+        // A click on a result is a click on the schematic under it.
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
         l->setAlignment(lp.align);
         l->setLabelText(QString::fromLatin1(lp.startText));
     }
@@ -461,10 +476,38 @@ void TMain::Image1Click()
         const bool& complete;
         ~Tell() { emit window->designPassed(complete); }
     } tell{this, complete};
+    // Results the pass does not reach are greyed; curves swept before a change too.
+    struct Freshness {
+        TMain* window;
+        const bool& complete;
+        ~Freshness() { window->markResults(complete); }
+    } freshness{this, complete};
+    beginResultPass(client_);
     if (runDesignPass(state_, *form_)) {
         proposeSweepBands(state_, *form_);
         complete = true;
     }
+}
+
+void TMain::markResults(bool complete)
+{
+    if (!endResultPass(client_, complete))
+        return;
+    // A curve is out of date once a part of its own network, or what it is
+    // matched to, has changed.
+    const auto changed = [this](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const auto* l = findChild<ResultLabel*>(QString::fromLatin1(name));
+            if (l != nullptr && l->changedInPass())
+                return true;
+        }
+        return false;
+    };
+    if (!chart1_->points().isEmpty()
+        && changed({"RexLabel", "Ci1Label", "LiLabel", "Ci2Label", "CiLabel", "RinLabel", "Label22"}))
+        chart1_->setStale(true);
+    if (!chart2_->points().isEmpty() && changed({"ReLabel", "CtLabel", "Co1Label", "LoLabel", "Co2Label", "RaLabel"}))
+        chart2_->setStale(true);
 }
 
 void TMain::runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer)
@@ -476,6 +519,8 @@ void TMain::runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer)
     for (const SweepPoint& p : points)
         xy.emplace_back(p.mhz, p.swr);
     chart->replacePoints(xy);
+    if (!xy.empty())
+        chart->setStale(false);
 }
 
 void TMain::Chart1Click() { runChartSweep(SweepSide::Input, chart1_, stringGrid1_); }
@@ -486,14 +531,26 @@ void TMain::MOpenClick()
 {
     const QString path = chooseDataFile(this, DataDialog::Open);
     if (!path.isEmpty())
+        openDataFile(path);
+}
+
+void TMain::openDataFile(const QString& path)
+{
+    try {
         loadAmplifierData(*form_, QFile::encodeName(path).toStdString());
+    } catch (...) {
+        forgetDataFile(path); // a recent file that is gone or unreadable leaves the list
+        throw;
+    }
+    rememberDataFile(path);
 }
 
 void TMain::MSaveClick()
 {
     const QString path = chooseDataFile(this, DataDialog::Save);
     if (!path.isEmpty())
-        saveAmplifierData(*form_, QFile::encodeName(path).toStdString(), startupDir());
+        rememberDataFile(QFile::decodeName(
+            saveAmplifierData(*form_, QFile::encodeName(path).toStdString(), startupDir()).c_str()));
 }
 
 void TMain::MExitClick()

@@ -44,7 +44,7 @@ public:
     DesignForm& form();
     SwrChart* chart1() const { return chart1_; }
     SwrChart* chart2() const { return chart2_; }
-    QWidget* client() const { return centralWidget(); }
+    QWidget* client() const { return client_; }
 
     // The About and Help windows, created after this one.
     void setInfoWindow(QWidget* window) { info_ = window; }
@@ -70,6 +70,9 @@ public:
     void UaSpinEditChange();
     void CinSpinEditChange();
 
+    // File > Open and Open Recent: loads the file and puts it first in the recent list.
+    void openDataFile(const QString& path);
+
 signals:
     // After every click on the schematic, also one that ended early: whether the
     // pass ran to its end (the design state then holds a whole design).
@@ -90,9 +93,11 @@ private:
     void setTabOrders();
     SpinField* field(const char* name) const;
     void runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer);
+    void markResults(bool complete);
 
     DesignState state_{};
     std::unique_ptr<MainForm> form_;
+    QWidget* client_ = nullptr;
     Schematic* image1_ = nullptr;
     SwrChart* chart1_ = nullptr;
     SwrChart* chart2_ = nullptr;

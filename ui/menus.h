@@ -1,0 +1,14 @@
+// The main window's menus as on any desktop: mnemonics and the usual shortcuts on
+// the File and Help entries, File > Open Recent, and the design's actions
+// (Calculate, the two sweeps) so that the keyboard alone reaches every result.
+#pragma once
+
+namespace anodyne::ui {
+
+class TMain;
+
+// Called once the window's own menu entries exist. The design's actions go into
+// the "Design" menu, made between File and Help unless the window has one.
+void completeMenus(TMain& window);
+
+} // namespace anodyne::ui

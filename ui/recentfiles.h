@@ -1,0 +1,23 @@
+// What the program remembers between runs about its data files: the folder the
+// file dialogs last showed and the files last opened or saved, newest first.
+// Kept in the user's settings (QSettings); tests point QSettings at a folder of
+// their own.
+#pragma once
+
+#include <QStringList>
+
+namespace anodyne::ui {
+
+inline constexpr int kRecentFileCount = 8;
+
+// The folder of the last file chosen in a file dialog; empty before the first.
+QString lastDataFolder();
+void setLastDataFolder(const QString& folder);
+
+// The files last opened or saved, newest first, at most kRecentFileCount.
+QStringList recentDataFiles();
+// Puts the file at the head of the list (once) and drops the oldest beyond the count.
+void rememberDataFile(const QString& path);
+void forgetDataFile(const QString& path);
+
+} // namespace anodyne::ui
