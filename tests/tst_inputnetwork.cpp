@@ -1,7 +1,7 @@
 // The input (cathode) Pi-network by its five methods, the Q-step correction that
 // a network which cannot be built triggers, and the input "Check Q", all through
 // one click on the schematic against a fake form.
-#include "passrunner.h"
+#include "networktables.h"
 
 #include <QtTest>
 
@@ -136,9 +136,7 @@ void TestInputNetwork::w5fdSplitsTheLoadedQ()
 // every text after the test left as it was.
 void TestInputNetwork::realisabilityTests_data()
 {
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<Expected>("expected");
+    realisabilityColumns();
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("Standard, Ci2 negative at 432.2 MHz")

@@ -2,7 +2,7 @@
 // impossible-network message, and the output "Check Q", through one click on the
 // schematic against a fake form. Unless a row says otherwise the stage is entered
 // with Re 1260 Ohm, Ra 50 Ohm, 14.05 MHz, Ct 40 pF, Qoo 200 and Qol 13.
-#include "passrunner.h"
+#include "networktables.h"
 
 #include <QtTest>
 
@@ -115,9 +115,7 @@ void TestOutputNetwork::w5fdSplitsTheLoadedQ()
 
 void TestOutputNetwork::realisabilityTests_data()
 {
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<Expected>("expected");
+    realisabilityColumns();
 
     QTest::newRow("Standard, Qol 1.0: Co1 negative")
         << Entries{{"QolSpinEdit", "1.0"}} << QStringList{kQStep + "1.5"}
