@@ -3,11 +3,11 @@
 // Every formula is evaluated in long double (x87 extended on the machines we ship
 // for) and rounded to float when stored, exactly as the reference results assume.
 // Faults are detected after each operation instead of by hardware traps:
-//   x / 0 (x finite, non-zero)             -> "Floating point division by zero"
-//   0 / 0, inf - inf, 0 * inf, inf / inf   -> "Invalid floating point operation"
-//   any comparison that meets a NaN        -> "Invalid floating point operation"
-//   a finite result that becomes infinite  -> "Floating point overflow"
-//   a store into float that overflows      -> "Floating point overflow"
+//   x / 0 (x finite, non-zero)             -> ErrorKind::DivisionByZero
+//   0 / 0, inf - inf, 0 * inf, inf / inf   -> ErrorKind::InvalidOperation
+//   any comparison that meets a NaN        -> ErrorKind::InvalidOperation
+//   a finite result that becomes infinite  -> ErrorKind::Overflow
+//   a store into float that overflows      -> ErrorKind::Overflow
 // A NaN operand simply propagates (quiet NaNs do not fault), so the NaN that a
 // square root of a negative number yields flows on until a comparison traps.
 #pragma once

@@ -28,8 +28,8 @@ struct PassContext final : MathErrorDisplay {
     // A field's own rules: the text setting `value` leaves in the field, read back.
     long double throughField(Field field, long double value) const
     {
-        const NumericFieldSpec& spec = fieldSpec(field);
-        return readFieldValue(spec, fieldValueText(spec, value, e.separator), e.separator);
+        const NumericFieldSpec& settings = fieldSpec(field);
+        return readFieldValue(settings, fieldValueText(settings, value, e.separator), e.separator);
     }
     // A loaded Q written into its field with one decimal, as it stands (not limited), read back.
     long double oneDecimalThroughField(Field field, float q) const

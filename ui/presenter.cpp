@@ -131,14 +131,14 @@ ErrorKind errorKindOf(FaultKind fault)
 
 void setFieldValue(WindowView& view, Control field, long double value)
 {
-    const NumericFieldSpec& spec = fieldSpec(fieldOf(field).value());
-    view.setText(field, QString::fromStdString(fieldValueText(spec, value, view.decimalSeparator())));
+    const NumericFieldSpec& settings = fieldSpec(fieldOf(field).value());
+    view.setText(field, QString::fromStdString(fieldValueText(settings, value, view.decimalSeparator())));
 }
 
 long double fieldValue(const WindowView& view, Control field)
 {
-    const NumericFieldSpec& spec = fieldSpec(fieldOf(field).value());
-    return readFieldValue(spec, view.text(field).toStdString(), view.decimalSeparator());
+    const NumericFieldSpec& settings = fieldSpec(fieldOf(field).value());
+    return readFieldValue(settings, view.text(field).toStdString(), view.decimalSeparator());
 }
 
 DesignEntries readEntries(const WindowView& v)
