@@ -25,7 +25,7 @@ std::string integerText(std::int64_t value);
 // separators are not numbers. Values beyond the long double range are refused.
 std::optional<long double> tryParseNumber(std::string_view text, char separator);
 
-// As tryParseNumber, but raises "'<text>' is not a valid floating point value".
+// As tryParseNumber, but raises ErrorKind::NotANumber with the text as its detail.
 long double parseNumber(std::string_view text, char separator);
 
 // A whole number as typed into an integer field: blanks, an optional sign, digits, blanks.

@@ -1,7 +1,7 @@
 // The input (cathode) Pi-network by its five methods, the Q-step correction that
 // a network which cannot be built triggers, and the input "Check Q", all through
 // one click on the schematic against a fake form.
-#include "passrunner.h"
+#include "networktables.h"
 
 #include <QtTest>
 
@@ -85,7 +85,7 @@ void TestInputNetwork::referenceNetworks()
     apply(f, withReference({{"In", button}}));
     markUntouched(f, kLaterTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QVERIFY(end.bandProposal);
     QCOMPARE(boxesOf(f), QStringList());
@@ -136,9 +136,7 @@ void TestInputNetwork::w5fdSplitsTheLoadedQ()
 // every text after the test left as it was.
 void TestInputNetwork::realisabilityTests_data()
 {
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<Expected>("expected");
+    realisabilityColumns();
     QTest::addColumn<QString>("focus");
 
     QTest::newRow("Standard, Ci2 negative at 432.2 MHz")
@@ -148,8 +146,9 @@ void TestInputNetwork::realisabilityTests_data()
                     {"INComLabel", "untouched"}, {"INSWRLabel", "untouched"}, {"KoefEdit", "untouched"},
                     {"KiefEdit", "0.962"}}
         << "QilSpinEdit";
+    // Rin 100 keeps D = Qil^2 + 1 - Rex/Rin above zero: only the Ci1 test can stop it.
     QTest::newRow("Standard, Ci1 exactly 1.0 stops")
-        << withReference({{"RexEdit", "161"}, {"QilSpinEdit", "1.0"}, {"FrSpinEdit", "988.540"}})
+        << withReference({{"RexEdit", "161"}, {"RinSpinEdit", "100"}, {"QilSpinEdit", "1.0"}, {"FrSpinEdit", "988.540"}})
         << QStringList{kInputCaption + " | " + kQStep + "1.1"}
         << Expected{{"Ci1Label", "1.0pF"}, {"Ci2Label", "untouched"}, {"QilSpinEdit", "1.1"}} << "QilSpinEdit";
     QTest::newRow("Standard, D not above zero")
@@ -202,7 +201,7 @@ void TestInputNetwork::realisabilityTests()
     apply(f, entries);
     markUntouched(f, kLaterTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QCOMPARE(boxesOf(f), boxes);
     QCOMPARE(end.bandProposal, boxes.isEmpty());
@@ -230,7 +229,7 @@ void TestInputNetwork::qStepLoopAtUhf()
     QCOMPARE(shown(f, "QilSpinEdit"), QStringLiteral("3.1"));
 
     f.focus.clear();
-    const PassEnd second = click(s, f);
+    const ClickEnd second = click(s, f);
     QVERIFY(!second.bandProposal);
     QCOMPARE(f.boxes.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(f.boxes.back().text), QStringLiteral("Q-factor set now to 3.19999990463257"));
@@ -262,7 +261,7 @@ void TestInputNetwork::qStepLoopUntilTheNetworkCanBeBuilt()
     f.texts["Ci2Label"] = "untouched";
     DesignState s;
     int clicks = 0;
-    PassEnd end;
+    ClickEnd end;
     do {
         end = click(s, f);
         ++clicks;
@@ -333,7 +332,7 @@ void TestInputNetwork::checkQ()
     FakeForm f;
     apply(f, entries);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QVERIFY(!end.bandProposal);
     QCOMPARE(boxesOf(f), QStringList());
@@ -387,7 +386,7 @@ void TestInputNetwork::faults()
     apply(f, entries);
     markUntouched(f, kLaterTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, error);
     QCOMPARE(boxesOf(f), QStringList());
     QCOMPARE(f.mathErrors.empty(), !domainError);
@@ -397,5 +396,5 @@ void TestInputNetwork::faults()
     QCOMPARE(shown(f, "KoefEdit"), QStringLiteral("untouched"));
 }
 
-QTEST_GUILESS_MAIN(TestInputNetwork)
+QTEST_MAIN(TestInputNetwork)
 #include "tst_inputnetwork.moc"

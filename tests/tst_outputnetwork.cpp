@@ -2,7 +2,7 @@
 // impossible-network message, and the output "Check Q", through one click on the
 // schematic against a fake form. Unless a row says otherwise the stage is entered
 // with Re 1260 Ohm, Ra 50 Ohm, 14.05 MHz, Ct 40 pF, Qoo 200 and Qol 13.
-#include "passrunner.h"
+#include "networktables.h"
 
 #include <QtTest>
 
@@ -74,7 +74,7 @@ void TestOutputNetwork::referenceNetworks()
     apply(f, {{"Ou", button}});
     markUntouched(f, kOutputTexts);
     DesignState s;
-    PassEnd end = click(s, f);
+    ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QVERIFY(end.bandProposal);
     QCOMPARE(boxesOf(f), QStringList());
@@ -115,9 +115,7 @@ void TestOutputNetwork::w5fdSplitsTheLoadedQ()
 
 void TestOutputNetwork::realisabilityTests_data()
 {
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<QStringList>("boxes");
-    QTest::addColumn<Expected>("expected");
+    realisabilityColumns();
 
     QTest::newRow("Standard, Qol 1.0: Co1 negative")
         << Entries{{"QolSpinEdit", "1.0"}} << QStringList{kQStep + "1.5"}
@@ -171,7 +169,7 @@ void TestOutputNetwork::realisabilityTests()
     apply(f, entries);
     markUntouched(f, kOutputTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QCOMPARE(boxesOf(f), boxes);
     QCOMPARE(end.bandProposal, boxes.isEmpty());
@@ -195,7 +193,7 @@ void TestOutputNetwork::w5fdBelowOneOhmPlateLoad()
     apply(f, {{"Ou", "W5FDButton"}, {"UaSpinEdit", "50"}, {"IaSpinEdit", "20"}, {"TqSpinEdit", "12"},
               {"RinCheckBox", "off"}, {"RinSpinEdit", "60"}});
     DesignState s;
-    PassEnd end = click(s, f);
+    ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QCOMPARE(s.Re, 0.125F);
     // Needs Q above (Ra - Re) / sqrt(Ra x Re), about 19.95.
@@ -253,7 +251,7 @@ void TestOutputNetwork::faults()
     markUntouched(f, kOutputTexts);
     f.texts["KoefEdit"] = "untouched";
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, error);
     QCOMPARE(boxesOf(f), QStringList());
     for (auto it = expected.begin(); it != expected.end(); ++it)
@@ -263,5 +261,5 @@ void TestOutputNetwork::faults()
     QCOMPARE(shown(f, "LoLabel"), QStringLiteral("untouched"));
 }
 
-QTEST_GUILESS_MAIN(TestOutputNetwork)
+QTEST_MAIN(TestOutputNetwork)
 #include "tst_outputnetwork.moc"

@@ -3,18 +3,21 @@
 // How the parts meet: the window holds the controls (spin fields, edits, radio
 // groups, check boxes, result labels over the schematic picture, the two SWR
 // charts and the menu) and nothing else. A click on the schematic hands the
-// DesignState and the form interface (MainForm, the controls by object name) to
-// the toolkit-free design pass (design/), and a complete pass ends with the band
-// proposal of the sweeps (sweep/); a chart click runs that chart's sweep and only
-// plots the points it returns; the File menu shows the dialogs and hands the chosen
+// entries the controls show and the stored DesignState to the toolkit-free design
+// pass (design/), keeps the state it returns and hands the result to the presenter,
+// which writes the labels and shows the boxes; a chart click runs that chart's
+// sweep (sweep/) on the stored components and only plots the points it returns;
+// the File menu shows the dialogs and hands the chosen
 // file to the .amp reader and writer (datafile/), which work on the form interface
-// too; About and Help show windows created after this one. Every handler runs
+// (MainForm, the controls by object name); About and Help show windows created after this one. Every handler runs
 // guarded: an error that escapes it is shown by the error display, and the
 // program goes on.
 #pragma once
 
 #include "design/designstate.h"
-#include "sweep/pointbuffer.h"
+#include "controls.h"
+
+#include "design/entries.h"
 #include "sweep/sweepside.h"
 
 #include <QMainWindow>
@@ -29,6 +32,7 @@ class DesignForm;
 
 namespace anodyne::ui {
 
+class ControlView;
 class MainForm;
 class Schematic;
 class SpinField;
@@ -41,7 +45,10 @@ public:
     ~TMain() override;
 
     DesignState& state() { return state_; }
+    // The form interface on the controls, for the data file's reading and writing.
     DesignForm& form();
+    // Every entry the design reads, as the controls show it now.
+    DesignEntries entries() const;
     SwrChart* chart1() const { return chart1_; }
     SwrChart* chart2() const { return chart2_; }
     QWidget* client() const { return client_; }
@@ -91,12 +98,13 @@ private:
     void buildCharts(QWidget* client);
     void connectHandlers();
     void setTabOrders();
-    SpinField* field(const char* name) const;
-    void runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer);
+    SpinField* field(Control name) const;
+    void runChartSweep(SweepSide side, SwrChart* chart);
     void markResults(bool complete);
 
     DesignState state_{};
     std::unique_ptr<MainForm> form_;
+    std::unique_ptr<ControlView> view_;
     QWidget* client_ = nullptr;
     Schematic* image1_ = nullptr;
     SwrChart* chart1_ = nullptr;
@@ -105,8 +113,6 @@ private:
     QWidget* info_ = nullptr;
     QWidget* help_ = nullptr;
     bool endsProgram_ = false;
-    PointBuffer stringGrid1_; // the sweeps' point buffers, one per chart
-    PointBuffer stringGrid2_;
 };
 
 // The 38 band frequencies of the band list, in MHz, written with ".".
