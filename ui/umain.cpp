@@ -11,6 +11,7 @@
 #include "startupdir.h"
 #include "swrchart.h"
 
+#include "design/bands.h"
 #include "design/driver.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
@@ -168,12 +169,12 @@ SpinField* makeField(QWidget* parent, const char* name, int left, int top, int w
 
 const QStringList& bandFrequencies()
 {
-    static const QStringList bands{
-        "1.830",  "1.920",  "3.550",  "3.650",   "3.750",   "7.030",   "7.060",   "7.120",
-        "10.125", "14.020", "14.080", "14.150",  "18.100",  "21.020",  "21.080",  "21.200",
-        "24.940", "28.050", "28.100", "28.200",  "28.500",  "29.000",  "29.250",  "29.500",
-        "50.090", "50.150", "50.250", "70.150",  "70.200",  "144.020", "144.060", "144.150",
-        "144.300", "144.350", "145.250", "145.500", "432.050", "432.200"};
+    static const QStringList bands = [] {
+        QStringList list;
+        for (const char* text : kBandListFrequencies)
+            list << QString::fromLatin1(text);
+        return list;
+    }();
     return bands;
 }
 
