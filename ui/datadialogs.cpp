@@ -44,7 +44,9 @@ QString chooseDataFile(QWidget* parent, DataDialog kind)
 {
     QFileDialog dialog(parent);
     configureDataDialog(dialog, kind);
-    return chooser() ? chooser()(dialog) : runDialog(dialog);
+    return chooseFile(dialog);
 }
+
+QString chooseFile(QFileDialog& dialog) { return chooser() ? chooser()(dialog) : runDialog(dialog); }
 
 } // namespace anodyne::ui

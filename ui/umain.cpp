@@ -2,6 +2,7 @@
 
 #include "captionzoom.h"
 #include "datadialogs.h"
+#include "exportfile.h"
 #include "mainform.h"
 #include "programfont.h"
 #include "messages.h"
@@ -11,6 +12,7 @@
 #include "startupdir.h"
 #include "swrchart.h"
 
+#include "analysis/netlist.h"
 #include "design/bands.h"
 #include "design/driver.h"
 #include "design/numericfield.h"
@@ -245,6 +247,7 @@ void TMain::buildMenu()
     };
     const Item items[] = {
         {file, "MOpen", "Open", &TMain::MOpenClick},     {file, "MSave", "Save Data", &TMain::MSaveClick},
+        {file, "MExportNetlist", "Export Netlist...", &TMain::MExportNetlistClick},
         {file, "MExit", "Exit", &TMain::MExitClick},     {help, "MUse", "Usage", &TMain::MUseClick},
         {help, "MAbout", "About", &TMain::MAboutClick},
     };
@@ -463,6 +466,7 @@ void TMain::Image1Click()
     if (runDesignPass(state_, *form_)) {
         proposeSweepBands(state_, *form_);
         complete = true;
+        designed_ = state_;
     }
 }
 
@@ -493,6 +497,21 @@ void TMain::MSaveClick()
     const QString path = chooseDataFile(this, DataDialog::Save);
     if (!path.isEmpty())
         saveAmplifierData(*form_, QFile::encodeName(path).toStdString(), startupDir());
+}
+
+void TMain::MExportNetlistClick()
+{
+    // The deck is built from the last whole design: a chart click since then has
+    // overwritten the match figures of the state with those of a sweep frequency.
+    if (!designed_) {
+        showInformation(QStringLiteral("Click the schematic to design the amplifier first."),
+                        QStringLiteral("Export Netlist"));
+        return;
+    }
+    const QString path = chooseExportFile(this, QStringLiteral("NetlistDialog"), QStringLiteral("Export Netlist"),
+                                          QStringLiteral("SPICE netlist(*.cir)"), QStringLiteral("cir"));
+    if (!path.isEmpty())
+        writeExportFile(path, QByteArray::fromStdString(netlistDeck(*designed_)));
 }
 
 void TMain::MExitClick()

@@ -20,6 +20,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
@@ -60,6 +61,7 @@ public:
     void Chart2Click();
     void MOpenClick();
     void MSaveClick();
+    void MExportNetlistClick();
     void MExitClick();
     void MUseClick();
     void MAboutClick();
@@ -92,6 +94,7 @@ private:
     void runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer);
 
     DesignState state_{};
+    std::optional<DesignState> designed_; // as the last pass that ran to its end left it
     std::unique_ptr<MainForm> form_;
     Schematic* image1_ = nullptr;
     SwrChart* chart1_ = nullptr;
