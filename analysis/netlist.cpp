@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-namespace anodyne {
+namespace anodyne::analysis {
 namespace {
 
 // A stored single-precision quantity in its shortest text that reads back to the
@@ -88,4 +88,4 @@ std::string netlistDeck(const DesignState& s)
     return d.str();
 }
 
-} // namespace anodyne
+} // namespace anodyne::analysis

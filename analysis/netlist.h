@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace anodyne {
+namespace anodyne::analysis {
 
 // The circuit both networks form with their stored component values, an AC sweep
 // from the lower sweep limit up to five times the design frequency, and a control
@@ -19,4 +19,4 @@ namespace anodyne {
 // complete design (the state a pass that ran to its end left).
 std::string netlistDeck(const DesignState& state);
 
-} // namespace anodyne
+} // namespace anodyne::analysis

@@ -15,6 +15,7 @@
 #include <complex>
 
 using namespace anodyne;
+using anodyne::analysis::netlistDeck;
 using anodyne::test::Entries;
 using anodyne::test::FakeForm;
 

@@ -511,7 +511,7 @@ void TMain::MExportNetlistClick()
     const QString path = chooseExportFile(this, QStringLiteral("NetlistDialog"), QStringLiteral("Export Netlist"),
                                           QStringLiteral("SPICE netlist(*.cir)"), QStringLiteral("cir"));
     if (!path.isEmpty())
-        writeExportFile(path, QByteArray::fromStdString(netlistDeck(*designed_)));
+        writeExportFile(path, QByteArray::fromStdString(analysis::netlistDeck(*designed_)));
 }
 
 void TMain::MExitClick()
