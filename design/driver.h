@@ -1,9 +1,13 @@
-// The design pass that a click on the schematic runs: its stages in fixed order.
+// The design pass on the form interface, for the callers that still address the
+// window's controls by name; it reads the entries, runs runDesign and writes the
+// result back. To be replaced by the window's presenter.
 #pragma once
 
 #include "designform.h"
 #include "designstate.h"
+#include "entries.h"
 #include "networkmethod.h"
+#include "results.h"
 
 namespace anodyne {
 
@@ -11,10 +15,18 @@ namespace anodyne {
 // order; `prefix` is "In" or "Ou".
 NetworkMethod checkedMethod(const DesignForm& form, const char* prefix);
 
-// One pass: operating point, input network and its match, output network and its
-// match, then the closing step. Returns true when the closing step is the band
-// proposal of the sweeps (neither "Check Q" box checked and nothing stopped the pass).
-// Errors (conversion, arithmetic) propagate as AppError; nothing written is undone.
+DesignEntries entriesOf(const DesignForm& form);
+
+// Writes what a pass stored into the form, in the order it stored it, and shows its
+// boxes; a fault is raised as the AppError it was.
+void showResult(const DesignResult& r, DesignForm& form);
+
+// One pass: returns true when it ran to the band proposal of the sweeps.
 bool runDesignPass(DesignState& s, DesignForm& form);
+
+// The match labels of one side from the stored results.
+void evaluateInputNetwork(DesignState& s, DesignForm& form);
+void evaluateOutputNetwork(DesignState& s, DesignForm& form);
+std::string impedanceText(float R, float X, const DesignForm& form);
 
 } // namespace anodyne

@@ -44,37 +44,4 @@ PiResult evaluatePiNetwork(Ext RL, float XC2, float XL, float XC1, Ext R0, MathE
     return r;
 }
 
-std::string impedanceText(float R, float X, const DesignForm& f)
-{
-    if (Ext(X) > 0.0)
-        return f.fixed(R, 2) + " - j" + f.fixed(absX(X).value(), 1) + " Ohm";
-    if (Ext(X) < 0.0)
-        return f.fixed(R, 2) + " + j" + f.fixed(absX(X).value(), 1) + " Ohm";
-    return {};
-}
-
-namespace {
-
-void showMatch(float R, float X, float Swr, const char* impedanceLabel, const char* swrLabel, DesignForm& f)
-{
-    const std::string z = impedanceText(R, X, f);
-    if (!z.empty())
-        f.setText(impedanceLabel, z);
-    f.setText(swrLabel, "SWR " + f.fixed(Swr, 2));
-}
-
-} // namespace
-
-void evaluateInputNetwork(DesignState& s, DesignForm& f)
-{
-    evaluatePiNetwork(Ext(s.Rin), s.XCi2, s.XLi, s.XCi1, Ext(s.Rex), inputTargets(s), f);
-    showMatch(s.InR, s.InX, s.InSwr, "INComLabel", "INSWRLabel", f);
-}
-
-void evaluateOutputNetwork(DesignState& s, DesignForm& f)
-{
-    evaluatePiNetwork(Ext(s.Ra), s.XCo2, s.XLo, s.XCo1, Ext(s.Re), outputTargets(s), f);
-    showMatch(s.OutR, s.OutX, s.OutSwr, "OUComLabel", "OUSWRLabel", f);
-}
-
 } // namespace anodyne

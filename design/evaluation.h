@@ -8,7 +8,6 @@
 // evaluate it at every sweep frequency.
 #pragma once
 
-#include "designform.h"
 #include "designstate.h"
 #include "extended.h"
 
@@ -53,18 +52,5 @@ void evaluatePiNetwork(Ext RL, float XC2, float XL, float XC1, Ext R0, const PiT
 
 // The same, returning the results; on a fault nothing escapes but the error.
 PiResult evaluatePiNetwork(Ext RL, float XC2, float XL, float XC1, Ext R0, MathErrorDisplay& display);
-
-// Input match at Fr: Rin against Rex with XCi2, XLi, XCi1; stores InR2 ... InSwr,
-// then writes INComLabel and INSWRLabel.
-void evaluateInputNetwork(DesignState& s, DesignForm& form);
-
-// Output match at Fr: Ra against Re with XCo2, XLo, XCo1; stores OutR2 ... OutSwr,
-// then writes OUComLabel and OUSWRLabel.
-void evaluateOutputNetwork(DesignState& s, DesignForm& form);
-
-// "R - jX Ohm" for an inductive port (X > 0), "R + j|X| Ohm" for a capacitive
-// one: the text names the conjugate that would match it. An X of exactly zero has
-// no text (empty result: the label keeps what it shows).
-std::string impedanceText(float R, float X, const DesignForm& form);
 
 } // namespace anodyne

@@ -3,22 +3,21 @@
 // cathode-side shunt capacitance.
 #pragma once
 
-#include "designform.h"
-#include "designstate.h"
-#include "networkmethod.h"
+#include "passcontext.h"
+#include "qstep.h"
 
 namespace anodyne {
 
-// Runs the chosen method (first the manual input resistance when "Calculate" is
-// off): reactances XCi1, XCi2, XLi, components Ci1, Ci2, Li and their labels.
-// Returns false when the pass stops here: a realisability test failed and the
-// Q-step correction (or, for the Impedance Transformer, the impossible-network
-// message) has been shown.
-bool designInputNetwork(DesignState& s, DesignForm& form, NetworkMethod method);
+// Runs the chosen method (first the manual input resistance without "Calculate"):
+// reactances XCi1, XCi2, XLi, components Ci1, Ci2, Li. Anything but Built::Yes
+// ends the pass: a realisability test failed and the loaded Q was raised, or
+// (Impedance Transformer) the stray capacitance leaves no network at all.
+Built designInputNetwork(PassContext& c);
 
 // "Check Q" of the input side, the last step of a pass: estimates the cathode-side
-// Q from InR2 and InX2, sets it into QilSpinEdit (focused) and shows the matching
-// efficiency in KiefEdit. Qil itself is left; the next pass reads the field.
-void checkInputQ(DesignState& s, DesignForm& form);
+// Q from InR2 and InX2, sets it into the loaded-Q field (read back as fieldQ) and
+// recomputes the matching efficiency Kief from it. Qil itself is left; the next
+// pass reads the field.
+void checkInputQ(PassContext& c);
 
 } // namespace anodyne

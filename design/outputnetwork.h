@@ -3,22 +3,19 @@
 // the plate-side shunt capacitance.
 #pragma once
 
-#include "designform.h"
-#include "designstate.h"
-#include "networkmethod.h"
+#include "passcontext.h"
+#include "qstep.h"
 
 namespace anodyne {
 
-// The common output values (Qoo, Qol, Koef, Ct, ReRa, shown in KoefEdit and
-// CtLabel), then the chosen method: reactances XCo1, XCo2, XLo, components Co1,
-// Co2, Lo and their labels. Returns false when the pass stops here: a
-// realisability test failed and the Q-step correction (or, for the Impedance
-// Transformer, the impossible-network message) has been shown.
-bool designOutputNetwork(DesignState& s, DesignForm& form, NetworkMethod method);
+// The common output values (Qoo, Qol, Koef, ReRa), then the chosen method:
+// reactances XCo1, XCo2, XLo, components Co1, Co2, Lo. Anything but Built::Yes
+// ends the pass, as on the input side.
+Built designOutputNetwork(PassContext& c);
 
 // "Check Q" of the output side, the last step of a pass: a new loaded-Q estimate
-// from the current QolSpinEdit value and the network's reactances goes into
-// QolSpinEdit (focused); KoefEdit shows the efficiency it gives. Qol is left.
-void checkOutputQ(DesignState& s, DesignForm& form);
+// from the Q its field holds and the network's reactances goes into that field
+// (read back as fieldQ); Koef is recomputed from it. Qol is left.
+void checkOutputQ(PassContext& c);
 
 } // namespace anodyne

@@ -2,14 +2,16 @@
 
 namespace anodyne {
 
-bool qStepCorrection(float& q, const QStep& how, DesignForm& f)
+Built raiseLoadedQ(PassContext& c, Side side)
 {
-    const Ext raised = Ext(q) + how.step;
-    f.informationBox("Q-factor set now to " + f.general(raised.value()), how.caption);
+    const bool input = side == Side::Input;
+    float& q = input ? c.s.Qil : c.s.Qol;
+    const Ext raised = Ext(q) + (input ? kInputQStep : kOutputQStep);
+    c.r.raisedQ = raised.value();
     q = toFloat(raised);
-    f.setText(how.field, f.fixed(q, 1));
-    f.setFocus(how.field);
-    return false;
+    c.r.fieldQ = c.oneDecimalThroughField(input ? Field::Qil : Field::Qol, q);
+    c.r.side = side;
+    return Built::QStep;
 }
 
 } // namespace anodyne

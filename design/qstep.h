@@ -1,29 +1,26 @@
 // What a network method does when its network cannot be built with the loaded Q
-// the user asked for: it raises that Q by a fixed step, says so, and ends the pass.
-// The user clicks again; each failing click raises Q once more.
+// the user asked for: it raises that Q by a fixed step and ends the pass. The user
+// clicks again; each failing click raises Q once more.
 #pragma once
 
-#include "designform.h"
+#include "passcontext.h"
 
 #include <cstdint>
 #include <optional>
 
 namespace anodyne {
 
-struct QStep {
-    const char* field;   // the loaded-Q spin field: "QilSpinEdit" or "QolSpinEdit"
-    double step;         // 0.1 on the input side, 0.5 on the output side
-    const char* caption; // "Unrealized Input Network!" / "Unrealized Output Network!"
-};
+// How a network method ended.
+enum class Built { Yes, QStep, Impossible };
 
-inline constexpr QStep kInputQStep{"QilSpinEdit", 0.1, "Unrealized Input Network!"};
-inline constexpr QStep kOutputQStep{"QolSpinEdit", 0.5, "Unrealized Output Network!"};
+// 0.1 on the input side, 0.5 on the output side.
+inline constexpr double kInputQStep = 0.1;
+inline constexpr double kOutputQStep = 0.5;
 
-// Shows "Q-factor set now to " with the raised Q at full precision (the float
-// q plus the double step, not rounded to float: a stored 3.1 gives a number just
-// below 3.2), then stores the raised Q as float into `q`, writes it into the field
-// with one decimal and moves the focus there. Returns false: the pass stops.
-bool qStepCorrection(float& q, const QStep& how, DesignForm& form);
+// Records the raised Q at full precision (the float q plus the double step, not
+// rounded to float: a stored 3.1 gives a number just below 3.2), then stores it as
+// float into `q`; the field takes it with one decimal. Returns Built::QStep.
+Built raiseLoadedQ(PassContext& c, Side side);
 
 // The W5FD methods' quick minimum-Q test is taken in whole ohms: the larger of the
 // two resistances divided by the smaller, remainder dropped, less one; its square

@@ -22,6 +22,41 @@ enum class PassEnd {
 
 enum class FaultKind { None, DivisionByZero, InvalidOperation, Overflow, NotANumber };
 
+// What the pass stored for the window to show, in the order it stored it. Each
+// step is one quantity (or the small group that is always shown together); a
+// pass that ends early has the steps it reached, so the presenter updates exactly
+// the labels that the pass got to and leaves the later ones as they were.
+enum class Shown : unsigned char {
+    // Operating point
+    Ua, Ra, Ia, Pao,
+    Re,          // the plate load (only with a tube type chosen) ...
+    EffField,    // ... and the efficiency field set to that type's value (effField)
+    Prf, Pad, Uou, Ct, S, Rex, Kief, Ci,
+    RinLocked,   // "Calculate": the Rin field is greyed
+    RinSeries,   // the series equivalent of the cathode input (rinSeriesR, rinSeriesX)
+    RinCalc,     // the whole-ohm calculated Rin
+    RinField,    // the Rin field set to it (rinField)
+    RinManual,   // no "Calculate": the Rin field usable, its value shown (manualRin), the series text hidden
+    Pi, Ui, Uin, Iin,
+    // Input network
+    Ci1, Ci2, Li,
+    QilField,    // the Impedance Transformer's loaded Q, one decimal, into its field
+    InMatch,     // impedance (when not purely resistive) and SWR at Fr
+    // Output network
+    Koef, Co1, Co2, Lo,
+    QolField,
+    OutMatch,
+    // Closing
+    QilChecked,  // "Check Q": the field set to checkedQ and focused; then Kief again
+    QolChecked,  // then Koef again
+    InBand,      // the two input sweep limits proposed
+    OutBand,
+    MathNotice,  // the next entry of `notices` was raised here
+};
+
+// Notices the runtime's math library gives on the way; they do not end the pass.
+enum class MathNotice { SqrtDomain };
+
 // The stages in the order a pass runs them.
 enum class Stage { OperatingPoint, InputNetwork, InputMatch, OutputNetwork, OutputMatch, Closing };
 
@@ -34,6 +69,15 @@ struct DesignResult {
     FaultKind fault = FaultKind::None;
     std::string faultText;        // NotANumber: the text that is not a number
     int stagesCompleted = 0;      // how many Stage values, from the first, ran to their end
+
+    std::vector<Shown> shown;        // what was stored for showing, in order
+    std::vector<MathNotice> notices; // in order; each has its Shown::MathNotice
+    long double effField = 0;        // EffField: the efficiency its field is set to
+    float rinSeriesR = 0;            // RinSeries: Rin || Ci as a series R - jX
+    float rinSeriesX = 0;
+    long double rinField = 0;        // RinField: the value the Rin field is set to
+    long double manualRin = 0;       // RinManual: the Rin field's value as read
+    float checkedQ = 0;              // QilChecked, QolChecked: the Q estimate set into the field
 
     bool complete() const { return end == PassEnd::Complete; }
 };

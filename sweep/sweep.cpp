@@ -2,48 +2,25 @@
 
 #include "pievaluation.h"
 
+#include "design/bandproposal.h"
 #include "design/extended.h"
+#include "design/reactance.h"
 
 namespace anodyne {
 namespace {
 
-// The sweeps write the reactance formulas as they read, 10^6 / (2 pi C f) and
-// L 2 pi f, with pi as a double constant, rather than through the folded constant
-// 10^6 / (2 pi) that the design pass uses for the opposite conversion. Either way
-// the result differs only far below float resolution.
-constexpr double kPi = 3.141592653589793;
-
-// C in pF, f in MHz: ohms.
-Ext capacitiveReactance(Ext c, float f) { return Ext(1.0e6) / (Ext(2.0) * kPi * c * f); }
-
-// L in uH, f in MHz: ohms.
-Ext inductiveReactance(float l, float f) { return Ext(l) * 2.0 * kPi * f; }
-
-struct SweepLimits {
+struct Limits {
     float& lo;
     float& hi;
     const char* loField;
     const char* hiField;
 };
 
-SweepLimits limitsOf(SweepSide side, DesignState& s)
+Limits limitsOf(SweepSide side, DesignState& s)
 {
     if (side == SweepSide::Input)
         return {s.InSweepLo, s.InSweepHi, "ILFSpinEdit", "IHFSpinEdit"};
     return {s.OutSweepLo, s.OutSweepHi, "OLFSpinEdit", "OHFSpinEdit"};
-}
-
-// One side's proposed band, centred on Fr. The limits are stored unrounded and
-// their texts shown as they are, even outside the fields' range.
-void proposeBand(SweepSide side, Ext band, float& storedBand, float& halfBand, DesignState& s, DesignForm& f)
-{
-    storedBand = toFloat(band);
-    halfBand = toFloat(Ext(storedBand) * 0.5);
-    const SweepLimits limits = limitsOf(side, s);
-    limits.lo = toFloat(Ext(s.Fr) - halfBand);
-    limits.hi = toFloat(Ext(s.Fr) + halfBand);
-    f.setText(limits.loField, f.fixed(limits.lo, 2));
-    f.setText(limits.hiField, f.fixed(limits.hi, 2));
 }
 
 // The network's reactances at f from the component values of the last design pass.
@@ -68,10 +45,12 @@ float storedSwr(SweepSide side, const DesignState& s) { return side == SweepSide
 
 void proposeSweepBands(DesignState& s, DesignForm& f)
 {
-    // A tenth of the loaded-Q bandwidth for the input network, which is broad.
-    proposeBand(SweepSide::Input, Ext(s.Fr) / (Ext(10.0) * s.Qil), s.InBand, s.InHalfBand, s, f);
-    // Half the loaded-Q bandwidth for the sharper output network.
-    proposeBand(SweepSide::Output, Ext(s.Fr) / (Ext(2.0) * s.Qol), s.OutBand, s.OutHalfBand, s, f);
+    for (const SweepSide side : {SweepSide::Input, SweepSide::Output}) {
+        const SweepLimits proposed = proposeSweepBand(side == SweepSide::Input ? Side::Input : Side::Output, s);
+        const Limits limits = limitsOf(side, s);
+        f.setText(limits.loField, f.fixed(proposed.lo, 2));
+        f.setText(limits.hiField, f.fixed(proposed.hi, 2));
+    }
 }
 
 std::vector<SweepPoint> runSweep(SweepSide side, DesignState& s, DesignForm& f, PointBuffer& buffer)
@@ -79,7 +58,7 @@ std::vector<SweepPoint> runSweep(SweepSide side, DesignState& s, DesignForm& f, 
     constexpr int n = PointBuffer::Columns;
     constexpr int freqRow = PointBuffer::FrequencyRow;
     constexpr int swrRow = PointBuffer::SwrRow;
-    const SweepLimits limits = limitsOf(side, s);
+    const Limits limits = limitsOf(side, s);
 
     // The band stored before this click: the last proposal, or the limits that the
     // previous sweep took over from the fields.

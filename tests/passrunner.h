@@ -13,14 +13,14 @@
 
 namespace anodyne::test {
 
-struct PassEnd {
+struct ClickEnd {
     bool bandProposal = false; // the pass ran to the band proposal
     QString error;             // text of the error that ended it, empty if none
 };
 
-inline PassEnd click(DesignState& s, FakeForm& f)
+inline ClickEnd click(DesignState& s, FakeForm& f)
 {
-    PassEnd end;
+    ClickEnd end;
     try {
         end.bandProposal = runDesignPass(s, f);
     } catch (const AppError& e) {

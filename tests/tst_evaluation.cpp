@@ -3,6 +3,7 @@
 #include "fakeform.h"
 
 #include "design/apperror.h"
+#include "design/driver.h"
 #include "design/evaluation.h"
 
 #include <QtTest>

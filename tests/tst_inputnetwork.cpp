@@ -85,7 +85,7 @@ void TestInputNetwork::referenceNetworks()
     apply(f, withReference({{"In", button}}));
     markUntouched(f, kLaterTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QVERIFY(end.bandProposal);
     QCOMPARE(boxesOf(f), QStringList());
@@ -202,7 +202,7 @@ void TestInputNetwork::realisabilityTests()
     apply(f, entries);
     markUntouched(f, kLaterTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QCOMPARE(boxesOf(f), boxes);
     QCOMPARE(end.bandProposal, boxes.isEmpty());
@@ -230,7 +230,7 @@ void TestInputNetwork::qStepLoopAtUhf()
     QCOMPARE(shown(f, "QilSpinEdit"), QStringLiteral("3.1"));
 
     f.focus.clear();
-    const PassEnd second = click(s, f);
+    const ClickEnd second = click(s, f);
     QVERIFY(!second.bandProposal);
     QCOMPARE(f.boxes.size(), std::size_t(2));
     QCOMPARE(QString::fromStdString(f.boxes.back().text), QStringLiteral("Q-factor set now to 3.19999990463257"));
@@ -262,7 +262,7 @@ void TestInputNetwork::qStepLoopUntilTheNetworkCanBeBuilt()
     f.texts["Ci2Label"] = "untouched";
     DesignState s;
     int clicks = 0;
-    PassEnd end;
+    ClickEnd end;
     do {
         end = click(s, f);
         ++clicks;
@@ -333,7 +333,7 @@ void TestInputNetwork::checkQ()
     FakeForm f;
     apply(f, entries);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QVERIFY(!end.bandProposal);
     QCOMPARE(boxesOf(f), QStringList());
@@ -387,7 +387,7 @@ void TestInputNetwork::faults()
     apply(f, entries);
     markUntouched(f, kLaterTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, error);
     QCOMPARE(boxesOf(f), QStringList());
     QCOMPARE(f.mathErrors.empty(), !domainError);

@@ -74,7 +74,7 @@ void TestOutputNetwork::referenceNetworks()
     apply(f, {{"Ou", button}});
     markUntouched(f, kOutputTexts);
     DesignState s;
-    PassEnd end = click(s, f);
+    ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QVERIFY(end.bandProposal);
     QCOMPARE(boxesOf(f), QStringList());
@@ -171,7 +171,7 @@ void TestOutputNetwork::realisabilityTests()
     apply(f, entries);
     markUntouched(f, kOutputTexts);
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QCOMPARE(boxesOf(f), boxes);
     QCOMPARE(end.bandProposal, boxes.isEmpty());
@@ -195,7 +195,7 @@ void TestOutputNetwork::w5fdBelowOneOhmPlateLoad()
     apply(f, {{"Ou", "W5FDButton"}, {"UaSpinEdit", "50"}, {"IaSpinEdit", "20"}, {"TqSpinEdit", "12"},
               {"RinCheckBox", "off"}, {"RinSpinEdit", "60"}});
     DesignState s;
-    PassEnd end = click(s, f);
+    ClickEnd end = click(s, f);
     QCOMPARE(end.error, QString());
     QCOMPARE(s.Re, 0.125F);
     // Needs Q above (Ra - Re) / sqrt(Ra x Re), about 19.95.
@@ -253,7 +253,7 @@ void TestOutputNetwork::faults()
     markUntouched(f, kOutputTexts);
     f.texts["KoefEdit"] = "untouched";
     DesignState s;
-    const PassEnd end = click(s, f);
+    const ClickEnd end = click(s, f);
     QCOMPARE(end.error, error);
     QCOMPARE(boxesOf(f), QStringList());
     for (auto it = expected.begin(); it != expected.end(); ++it)
