@@ -85,11 +85,6 @@ std::string quoted(const std::string& field, char delimiter)
 
 std::string tableText(const std::vector<BandRow>& rows, char delimiter, char separator, long double co1MinimumPf)
 {
-    static const char* const header[] = {
-        "Band",          "Frequency (MHz)", "Input Q",          "Ci1 (pF)",           "Li (uH)",
-        "Ci2 (pF)",      "Input SWR",       "Output Q",         "Co1 (pF)",           "Lo (uH)",
-        "Co2 (pF)",      "Output SWR",      "Co1 peak (V)",     "Lo current (A RMS)", "2f attenuation (dB)",
-        "3f attenuation (dB)", "Note"};
     std::string out;
     const auto line = [&](const std::vector<std::string>& fields) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -99,32 +94,9 @@ std::string tableText(const std::vector<BandRow>& rows, char delimiter, char sep
         }
         out += "\r\n";
     };
-    line(std::vector<std::string>(std::begin(header), std::end(header)));
-
-    const auto fixed = [separator](long double v, int decimals) { return fixedText(v, decimals, separator); };
-    for (const BandRow& r : rows) {
-        const DesignState& s = r.result.state;
-        const bool input = inputDesigned(r);
-        const bool output = r.outcome == BandOutcome::Designed;
-        const auto when = [](bool shown, std::string text) { return shown ? text : std::string(); };
-        line({r.band,
-              fixed(r.mhz, 3),
-              fixed(r.inputQ, 1),
-              when(input, fixed(s.Ci1, 1)),
-              when(input, fixed(s.Li, 2)),
-              when(input, fixed(s.Ci2, 1)),
-              when(input, fixed(s.InSwr, 2)),
-              fixed(r.outputQ, 1),
-              when(output, fixed(s.Co1, 1)),
-              when(output, fixed(s.Lo, 2)),
-              when(output, fixed(s.Co2, 1)),
-              when(output, fixed(s.OutSwr, 2)),
-              when(output && r.sheet.valid, fixed(r.sheet.co1PeakVolts, 0)),
-              when(output && r.sheet.valid, fixed(r.sheet.loRmsAmps, 2)),
-              when(output && r.sheet.valid, fixed(r.sheet.attenuation2f, 1)),
-              when(output && r.sheet.valid, fixed(r.sheet.attenuation3f, 1)),
-              bandRowNote(r, co1MinimumPf, separator)});
-    }
+    line(bandTableHeader());
+    for (const BandRow& r : rows)
+        line(bandTableCells(r, separator, co1MinimumPf));
     return out;
 }
 
@@ -168,7 +140,9 @@ BandRow runBand(const DesignEntries& entries, const DesignState& before, const s
         // The Q the field holds after the step becomes the entry of the next pass,
         // as the user's next click would read it.
         long double& q = r.side == Side::Input ? e.Qil : e.Qol;
-        if (!(r.fieldQ > q)) { // the field's maximum: no further step
+        const double maximum = fieldSpec(r.side == Side::Input ? Field::Qil : Field::Qol).maximum;
+        // The step writes its text past the field's range; the runner stops there.
+        if (!(r.fieldQ > q) || r.fieldQ > maximum) {
             row.outcome = BandOutcome::NoQ;
             row.side = r.side;
             return row;
@@ -238,6 +212,44 @@ std::string bandRowNote(const BandRow& row, long double co1MinimumPf, char separ
         add("Co1 " + fixedText(row.result.state.Co1, 1, separator) + " pF is below the tuning capacitor minimum of " +
             generalText(co1MinimumPf, separator) + " pF");
     return note;
+}
+
+const std::vector<std::string>& bandTableHeader()
+{
+    static const std::vector<std::string> header{
+        "Band",          "Frequency (MHz)", "Input Q",          "Ci1 (pF)",           "Li (uH)",
+        "Ci2 (pF)",      "Input SWR",       "Output Q",         "Co1 (pF)",           "Lo (uH)",
+        "Co2 (pF)",      "Output SWR",      "Co1 peak (V)",     "Lo current (A RMS)", "2f attenuation (dB)",
+        "3f attenuation (dB)", "Note"};
+    return header;
+}
+
+std::vector<std::string> bandTableCells(const BandRow& r, char separator, long double co1MinimumPf)
+{
+    const DesignState& s = r.result.state;
+    const bool input = inputDesigned(r);
+    const bool output = r.outcome == BandOutcome::Designed;
+    const bool sheet = output && r.sheet.valid;
+    const auto fixed = [separator](bool shown, long double v, int decimals) {
+        return shown ? fixedText(v, decimals, separator) : std::string();
+    };
+    return {r.band,
+            fixed(true, r.mhz, 3),
+            fixed(true, r.inputQ, 1),
+            fixed(input, s.Ci1, 1),
+            fixed(input, s.Li, 2),
+            fixed(input, s.Ci2, 1),
+            fixed(input, s.InSwr, 2),
+            fixed(true, r.outputQ, 1),
+            fixed(output, s.Co1, 1),
+            fixed(output, s.Lo, 2),
+            fixed(output, s.Co2, 1),
+            fixed(output, s.OutSwr, 2),
+            fixed(sheet, r.sheet.co1PeakVolts, 0),
+            fixed(sheet, r.sheet.loRmsAmps, 2),
+            fixed(sheet, r.sheet.attenuation2f, 1),
+            fixed(sheet, r.sheet.attenuation3f, 1),
+            bandRowNote(r, co1MinimumPf, separator)};
 }
 
 std::string bandTableCsv(const std::vector<BandRow>& rows, long double co1MinimumPf)

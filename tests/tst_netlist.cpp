@@ -29,7 +29,7 @@ DesignState designed(const Entries& entries, char separator = '.')
     test::apply(f, entries);
     DesignState s;
     for (int i = 0; i < 2000; ++i) {
-        const test::PassEnd end = test::click(s, f);
+        const test::ClickEnd end = test::click(s, f);
         if (!end.error.isEmpty())
             qFatal("pass failed: %s", qPrintable(end.error));
         if (end.bandProposal)
