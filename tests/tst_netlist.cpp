@@ -4,6 +4,7 @@
 #include "passrunner.h"
 
 #include "analysis/netlist.h"
+#include "analysis/stresses.h"
 
 #include <QMap>
 #include <QProcess>
@@ -136,6 +137,8 @@ void TestNetlist::ngspiceAgrees()
     for (const char* name : {"swr_in", "swr_out", "att_2f", "att_3f", "p_load"})
         QVERIFY2(got.contains(QLatin1String(name)), name);
 
+    const analysis::DesignAnalysis sheet = analysis::analyseDesign(s);
+    QVERIFY(sheet.valid);
     // Relative difference above 0.1 % as a message, else nothing.
     const auto disagreement = [](double spice, long double program, const char* what) {
         const long double rel = std::fabs(static_cast<long double>(spice) - program) / std::fabs(program);
@@ -149,10 +152,18 @@ void TestNetlist::ngspiceAgrees()
                              disagreement(got["swr_out"], s.OutSwr, "output SWR"),
                              disagreement(got["p_load"], s.Prf, "power into Ra"),
                              disagreement(got["att_2f"], nodalAttenuation(s, 2), "2f attenuation"),
-                             disagreement(got["att_3f"], nodalAttenuation(s, 3), "3f attenuation")})
+                             disagreement(got["att_3f"], nodalAttenuation(s, 3), "3f attenuation"),
+                             disagreement(got["att_2f"], -sheet.harmonics[0].db, "2f attenuation of the sheet"),
+                             disagreement(got["att_3f"], -sheet.harmonics[1].db, "3f attenuation of the sheet")})
         QVERIFY2(d.isEmpty(), qPrintable(d));
-    qInfo("Fr %g MHz: SWR in %.6f / %.6f, out %.6f / %.6f; att 2f %.4f dB, 3f %.4f dB", double(s.Fr),
-          got["swr_in"], double(s.InSwr), got["swr_out"], double(s.OutSwr), got["att_2f"], got["att_3f"]);
+    const auto ppm = [](double spice, long double program) {
+        return static_cast<double>(std::fabs(static_cast<long double>(spice) - program) / std::fabs(program) * 1e6L);
+    };
+    qInfo("Fr %g MHz, ngspice against the program (ppm): SWR in %.2f, out %.2f, load power %.2f; "
+          "attenuation 2f %.4f dB (%.2f), 3f %.4f dB (%.2f)",
+          double(s.Fr), ppm(got["swr_in"], s.InSwr), ppm(got["swr_out"], s.OutSwr), ppm(got["p_load"], s.Prf),
+          got["att_2f"], ppm(got["att_2f"], nodalAttenuation(s, 2)), got["att_3f"],
+          ppm(got["att_3f"], nodalAttenuation(s, 3)));
 }
 
 QTEST_GUILESS_MAIN(TestNetlist)
