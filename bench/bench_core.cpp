@@ -1,7 +1,5 @@
 // Cost of the toolkit-free core: one whole design pass and one 21-point sweep.
-#include "../tests/fakeform.h"
-
-#include "design/driver.h"
+#include "design/pass.h"
 #include "sweep/sweep.h"
 
 #include <benchmark/benchmark.h>
@@ -10,17 +8,18 @@ using namespace anodyne;
 
 namespace {
 
+struct NoNotices final : MathErrorDisplay {
+    void notice(MathNotice) override {}
+};
+
 void BM_DesignPass(benchmark::State& state)
 {
-    test::FakeForm form;
+    const DesignEntries entries; // the start-up entries
     DesignState s;
     for (auto _ : state) {
-        if (runDesignPass(s, form))
-            proposeSweepBands(s, form);
-        benchmark::DoNotOptimize(s);
-        // The fake logs every label it is given; a window keeps no such log, and
-        // one that grows over millions of passes would time the heap, not the pass.
-        form.writes.clear();
+        DesignResult r = runDesign(entries, s);
+        benchmark::DoNotOptimize(r);
+        s = r.state;
     }
 }
 BENCHMARK(BM_DesignPass);
@@ -28,13 +27,13 @@ BENCHMARK(BM_DesignPass);
 void BM_Sweep(benchmark::State& state)
 {
     const auto side = state.range(0) == 0 ? SweepSide::Input : SweepSide::Output;
-    test::FakeForm form;
-    DesignState s;
-    if (runDesignPass(s, form))
-        proposeSweepBands(s, form);
-    PointBuffer buffer;
+    DesignState s = runDesign(DesignEntries{}).state;
+    const bool input = side == SweepSide::Input;
+    // The limit fields hold the proposed band, so every click sweeps the same band.
+    const LimitFields fields{input ? s.InSweepLo : s.OutSweepLo, input ? s.InSweepHi : s.OutSweepHi};
+    NoNotices notices;
     for (auto _ : state) {
-        auto points = runSweep(side, s, form, buffer);
+        auto points = runSweep(side, s, fields, '.', notices);
         benchmark::DoNotOptimize(points);
     }
 }

@@ -4,7 +4,7 @@
 #include "textfile.h"
 
 #include "design/apperror.h"
-#include "design/driver.h"
+#include "design/networkmethod.h"
 
 #include <filesystem>
 
@@ -45,6 +45,22 @@ void updateExistingFile(const std::string& path, const std::string& dataLine, co
     lines[kDataLineIndex] = dataLine;
     lines.insert(lines.end(), record.begin(), record.end());
     writeAmpFile(path, lines);
+}
+
+// The method whose radio button is checked, the buttons tested in their fixed
+// order; `prefix` is "In" or "Ou".
+NetworkMethod checkedMethod(const DesignForm& f, const char* prefix)
+{
+    const std::string p(prefix);
+    if (f.isChecked(p + "ARRLButton"))
+        return NetworkMethod::Standard;
+    if (f.isChecked(p + "UA3DAButton"))
+        return NetworkMethod::UA3DA;
+    if (f.isChecked(p + "IMPButton"))
+        return NetworkMethod::ImpedanceTransformer;
+    if (f.isChecked(p + "W5FDButton"))
+        return NetworkMethod::W5FD;
+    return NetworkMethod::Zorvex;
 }
 
 } // namespace

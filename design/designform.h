@@ -1,9 +1,7 @@
-// The window as the calculation sees it.
-//
-// The calculation, the sweeps and the file operations reach the main window only
-// through this interface; controls are addressed by their object names
-// ("UaSpinEdit", "RinLabel", ...). The real window implements it on its controls,
-// tests on a small fake.
+// The window as the data file sees it: controls addressed by their object names.
+// The real window implements it on its controls, tests on a small fake. The design
+// pass and the sweeps no longer use it; it goes when the data file reads and
+// writes typed entries.
 #pragma once
 
 #include "extended.h"
@@ -14,8 +12,10 @@
 
 namespace anodyne {
 
-class DesignForm : public MathErrorDisplay {
+class DesignForm {
 public:
+    virtual ~DesignForm() = default;
+
     // Numeric fields. The value is the number shown, not limited to the field's
     // range; text that is not a number reads as the field's minimum.
     virtual long double value(std::string_view field) const = 0;

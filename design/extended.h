@@ -21,11 +21,15 @@
 
 namespace anodyne {
 
-// Where the runtime's math-error box goes ("sqrt: DOMAIN error"); the form implements it.
+// Notices the runtime's math library gives on the way; they do not end a calculation.
+enum class MathNotice { SqrtDomain };
+
+// Where those notices go: the design pass records them in its result, the sweeps
+// hand them to the window as they come.
 class MathErrorDisplay {
 public:
     virtual ~MathErrorDisplay() = default;
-    virtual void showMathError(const std::string& text) = 0;
+    virtual void notice(MathNotice notice) = 0;
 };
 
 class Ext {
@@ -116,13 +120,13 @@ inline std::int32_t toInt(Ext x)
     return static_cast<std::int32_t>(t);
 }
 
-// Square root as the runtime does it: a negative argument is reported on the
-// math-error display and yields NaN, which is not an error that ends the pass.
+// Square root as the runtime does it: a negative argument is reported as a
+// domain notice and yields NaN, which is not an error that ends the pass.
 inline Ext sqrtX(Ext x, MathErrorDisplay& display)
 {
     const long double v = x.value();
     if (v < 0.0L) {
-        display.showMathError("sqrt: DOMAIN error");
+        display.notice(MathNotice::SqrtDomain);
         return Ext(std::numeric_limits<long double>::quiet_NaN());
     }
     return Ext(std::sqrt(v));

@@ -25,6 +25,10 @@ FaultKind faultOf(ErrorKind kind)
     }
 }
 
+// The match label names the conjugate of the port's reactance, so its sign is
+// asked for: a NaN reactance cannot be compared, and that ends the pass here.
+void signOfPort(float X) { (void)(Ext(X) > 0.0); }
+
 // How a network stage that did not build its network ends the pass.
 PassEnd endOf(Built built) { return built == Built::QStep ? PassEnd::QStep : PassEnd::Impossible; }
 
@@ -39,12 +43,14 @@ PassEnd run(PassContext& c)
         return endOf(b);
     ++stages;
     evaluatePiNetwork(Ext(s.Rin), s.XCi2, s.XLi, s.XCi1, Ext(s.Rex), inputTargets(s), c);
+    signOfPort(s.InX);
     c.show(Shown::InMatch);
     ++stages;
     if (const Built b = designOutputNetwork(c); b != Built::Yes)
         return endOf(b);
     ++stages;
     evaluatePiNetwork(Ext(s.Ra), s.XCo2, s.XLo, s.XCo1, Ext(s.Re), outputTargets(s), c);
+    signOfPort(s.OutX);
     c.show(Shown::OutMatch);
     ++stages;
 

@@ -37,9 +37,9 @@ struct PassContext final : MathErrorDisplay {
         return readFieldValue(fieldSpec(field), fixedText(q, 1, e.separator), e.separator);
     }
 
-    void showMathError(const std::string&) override
+    void notice(MathNotice n) override
     {
-        r.notices.push_back(MathNotice::SqrtDomain);
+        r.notices.push_back(n);
         show(Shown::MathNotice);
     }
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "designstate.h"
+#include "extended.h"
 
 #include <string>
 #include <vector>
@@ -53,9 +54,6 @@ enum class Shown : unsigned char {
     OutBand,
     MathNotice,  // the next entry of `notices` was raised here
 };
-
-// Notices the runtime's math library gives on the way; they do not end the pass.
-enum class MathNotice { SqrtDomain };
 
 // The stages in the order a pass runs them.
 enum class Stage { OperatingPoint, InputNetwork, InputMatch, OutputNetwork, OutputMatch, Closing };

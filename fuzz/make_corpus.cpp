@@ -10,7 +10,7 @@
 #include "datafile/ampfile.h"
 #include "design/apperror.h"
 #include "design/designstate.h"
-#include "design/driver.h"
+#include "tests/passrunner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,12 +61,9 @@ std::string savedFile(const std::function<void(FakeForm&, const std::function<vo
 // A design pass, so that the records carry real component values.
 void design(FakeForm& form)
 {
+    // The captions written before an error stay, as in the window.
     anodyne::DesignState state{};
-    try {
-        anodyne::runDesignPass(state, form);
-    } catch (const anodyne::AppError&) {
-        // The captions written before the error stay, as in the window.
-    }
+    anodyne::test::click(state, form);
 }
 
 } // namespace

@@ -1,37 +1,40 @@
-// The SWR sweep charts without the charts: the band every design pass proposes,
-// and one sweep of a network over 21 frequencies of its band.
+// One SWR sweep of a matching network over 21 frequencies of its band, from the
+// components the last design pass left, without the charts.
 //
-// The window calls proposeSweepBands when runDesignPass returns true, and runSweep
-// from each chart's click; it then clears the chart's series and adds the returned
-// points. When runSweep raises, the series stays as it was.
+// The window runs it from each chart's click and plots the returned points; when
+// it raises, the chart keeps its last curve.
 #pragma once
 
-#include "pointbuffer.h"
 #include "sweepside.h"
 
-#include "design/designform.h"
 #include "design/designstate.h"
+#include "design/extended.h"
 
 #include <vector>
 
 namespace anodyne {
 
 struct SweepPoint {
-    double mhz; // frequency as shown in the buffer, 0.01 MHz steps
-    double swr; // SWR as shown in the buffer, four decimals
+    double mhz; // frequency as shown, 0.01 MHz steps
+    double swr; // SWR as shown, four decimals
 };
 
-// Input band Fr / (10 Qil), output band Fr / (2 Qol), centred on Fr: stores the
-// bands, halves and the limits of the next sweeps, and shows the limits with two
-// decimals in ILFSpinEdit, IHFSpinEdit, OLFSpinEdit, OHFSpinEdit (not clamped).
-void proposeSweepBands(DesignState& s, DesignForm& form);
+// What the side's two limit fields hold at the click, by the fields' own rules.
+struct LimitFields {
+    long double lo = 0;
+    long double hi = 0;
+};
 
-// One chart click. Sweeps the stored band of `side` from the stored component
-// values, writing the buffer and the side's reactance and evaluation fields as it
-// goes; then takes over the limits shown in the side's two limit fields for the
-// next sweep and returns the 21 points read back from the buffer, in buffer order.
-// An arithmetic fault (AppError) ends it where it stands: the cells written so far
-// keep their texts and the stored limits are not replaced.
-std::vector<SweepPoint> runSweep(SweepSide side, DesignState& s, DesignForm& form, PointBuffer& buffer);
+// A plotted number is exactly the text the user would read: `value` with
+// `decimals` decimals and the user's separator, read back.
+long double throughText(long double value, int decimals, char separator);
+
+// Sweeps the stored band of `side` (the last proposal, or the limits that the
+// previous sweep took over) and returns the 21 points in sweep order; each point
+// is evaluated at its frequency as shown. Only after a whole sweep are the limit
+// fields' values stored as the band of the next click. Nothing else in the state
+// changes. An arithmetic fault (AppError) ends it where it stands.
+std::vector<SweepPoint> runSweep(SweepSide side, DesignState& s, LimitFields fields, char separator,
+                                 MathErrorDisplay& display);
 
 } // namespace anodyne

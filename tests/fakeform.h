@@ -12,7 +12,7 @@
 
 namespace anodyne::test {
 
-class FakeForm : public DesignForm {
+class FakeForm : public DesignForm, public MathErrorDisplay {
 public:
     struct Box {
         std::string text;
@@ -83,7 +83,7 @@ public:
     {
         boxes.push_back({text, caption});
     }
-    void showMathError(const std::string& text) override { mathErrors.push_back(text); }
+    void notice(MathNotice) override { mathErrors.emplace_back("sqrt: DOMAIN error"); }
     char decimalSeparator() const override { return sep; }
 
     // Selects one method button of a group ("In" or "Ou"), clearing the others.

@@ -1,11 +1,15 @@
-// Runs one click on the schematic against a fake form and records how it ended,
-// the way the window's error display would see it.
+// Runs one click on the schematic as the window does (entries read from the
+// controls, runDesign, the presenter) against a fake form, and records how it
+// ended the way the window's error display would see it.
 #pragma once
 
 #include "fakeform.h"
 
 #include "design/apperror.h"
-#include "design/driver.h"
+#include "design/pass.h"
+#include "ui/messages.h"
+#include "ui/presenter.h"
+#include "ui/texts.h"
 
 #include <QMap>
 #include <QString>
@@ -13,18 +17,59 @@
 
 namespace anodyne::test {
 
+// The fake form as the presenter's view of the window.
+class FormView final : public ui::WindowView {
+public:
+    explicit FormView(FakeForm& form) : f_(form) {}
+    QString text(ui::Control c) const override { return QString::fromStdString(f_.text(ui::objectName(c))); }
+    void setText(ui::Control c, const QString& t) override { f_.setText(ui::objectName(c), t.toStdString()); }
+    bool isChecked(ui::Control c) const override { return f_.isChecked(ui::objectName(c)); }
+    void setVisible(ui::Control c, bool on) override { f_.setVisible(ui::objectName(c), on); }
+    bool isEnabled(ui::Control c) const override { return f_.isEnabled(ui::objectName(c)); }
+    void setEnabled(ui::Control c, bool on) override { f_.setEnabled(ui::objectName(c), on); }
+    void setFocus(ui::Control c) override { f_.setFocus(ui::objectName(c)); }
+    char decimalSeparator() const override { return f_.sep; }
+
+private:
+    FakeForm& f_;
+};
+
 struct ClickEnd {
     bool bandProposal = false; // the pass ran to the band proposal
-    QString error;             // text of the error that ended it, empty if none
+    QString error;             // wording of the error that ended it, empty if none
+    DesignResult result;
+};
+
+// Shows the boxes of one presentation in the fake: information boxes, and the
+// math library's notices as the error boxes they are.
+class FakeBoxes {
+public:
+    explicit FakeBoxes(FakeForm& f)
+    {
+        ui::setBoxPresenter([&f](const ui::BoxRequest& r) {
+            if (r.kind == ui::BoxKind::Information)
+                f.boxes.push_back({r.text.toStdString(), r.caption.toStdString()});
+            else
+                f.mathErrors.push_back(r.text.toStdString());
+        });
+    }
+    ~FakeBoxes() { ui::setBoxPresenter({}); }
+    FakeBoxes(const FakeBoxes&) = delete;
+    FakeBoxes& operator=(const FakeBoxes&) = delete;
 };
 
 inline ClickEnd click(DesignState& s, FakeForm& f)
 {
     ClickEnd end;
+    FakeBoxes boxes(f);
+    FormView view(f);
+    end.result = runDesign(ui::readEntries(view), s);
+    s = end.result.state;
+    end.bandProposal = end.result.complete();
     try {
-        end.bandProposal = runDesignPass(s, f);
+        ui::present(end.result, view);
     } catch (const AppError& e) {
-        end.error = QString::fromStdString(e.text());
+        end.error = ui::errorWording(e.kind(), QString::fromStdString(e.detail()));
     }
     return end;
 }

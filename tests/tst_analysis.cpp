@@ -37,7 +37,7 @@ DesignState designed(const Entries& entries)
     FakeForm f;
     test::apply(f, entries);
     for (int i = 0; i < 40; ++i) {
-        const test::PassEnd end = test::click(s, f);
+        const test::ClickEnd end = test::click(s, f);
         if (!end.error.isEmpty())
             throw std::runtime_error(end.error.toStdString());
         if (end.bandProposal)

@@ -1,9 +1,8 @@
 // Impedance and SWR of a Pi-network at its port, as the design pass shows them in
 // the "Input Match" and "Output Match" boxes.
-#include "fakeform.h"
+#include "passrunner.h"
 
 #include "design/apperror.h"
-#include "design/driver.h"
 #include "design/evaluation.h"
 
 #include <QtTest>
@@ -12,6 +11,35 @@ using namespace anodyne;
 using anodyne::test::FakeForm;
 
 namespace {
+
+// One side's match as a pass stores it and the window then shows it.
+void showMatch(DesignState& s, FakeForm& f, bool input)
+{
+    if (input)
+        evaluatePiNetwork(Ext(s.Rin), s.XCi2, s.XLi, s.XCi1, Ext(s.Rex), inputTargets(s), f);
+    else
+        evaluatePiNetwork(Ext(s.Ra), s.XCo2, s.XLo, s.XCo1, Ext(s.Re), outputTargets(s), f);
+    DesignResult r;
+    r.state = s;
+    r.end = PassEnd::Complete;
+    r.shown = {input ? Shown::InMatch : Shown::OutMatch};
+    anodyne::test::FormView view(f);
+    ui::present(r, view);
+}
+void evaluateInputNetwork(DesignState& s, FakeForm& f) { showMatch(s, f, true); }
+void evaluateOutputNetwork(DesignState& s, FakeForm& f) { showMatch(s, f, false); }
+
+// The error box's wording of what `action` raised.
+template <class Action>
+QString errorOf(Action action)
+{
+    try {
+        action();
+    } catch (const AppError& e) {
+        return ui::errorWording(e.kind(), QString::fromStdString(e.detail()));
+    }
+    return QStringLiteral("no error raised");
+}
 
 QString shown(const FakeForm& f, const char* control) { return QString::fromStdString(f.text(control)); }
 
@@ -173,12 +201,7 @@ void TestEvaluation::faultKeepsEarlierResults()
     s.XCi1 = 50;
     s.Rex = 0;
     s.InSwr = 7;
-    try {
-        evaluateInputNetwork(s, f);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("Floating point division by zero"));
-    }
+    QCOMPARE(errorOf([&] { evaluateInputNetwork(s, f); }), QStringLiteral("Floating point division by zero"));
     QCOMPARE(s.InR2, 25.0F);
     QCOMPARE(s.InR, 100.0F);
     QCOMPARE(s.InGamma, 1.0F);
@@ -193,15 +216,10 @@ void TestEvaluation::faultBeforeAnyResult()
     FakeForm f;
     DesignState s;
     s.OutR2 = 3;
-    try {
-        evaluateOutputNetwork(s, f);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("Invalid floating point operation"));
-    }
+    QCOMPARE(errorOf([&] { evaluateOutputNetwork(s, f); }), QStringLiteral("Invalid floating point operation"));
     QCOMPARE(s.OutR2, 3.0F);
     QVERIFY(f.writes.empty());
 }
 
-QTEST_GUILESS_MAIN(TestEvaluation)
+QTEST_MAIN(TestEvaluation)
 #include "tst_evaluation.moc"

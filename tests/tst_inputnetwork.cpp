@@ -397,5 +397,5 @@ void TestInputNetwork::faults()
     QCOMPARE(shown(f, "KoefEdit"), QStringLiteral("untouched"));
 }
 
-QTEST_GUILESS_MAIN(TestInputNetwork)
+QTEST_MAIN(TestInputNetwork)
 #include "tst_inputnetwork.moc"

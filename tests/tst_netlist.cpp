@@ -1,10 +1,9 @@
 // The SPICE deck of a finished design, refereed by ngspice: its SWRs must agree
 // with the program's own, the power into the load with Prf, and its harmonic
 // attenuation with a nodal solution of the output network worked out here.
-#include "passrunner.h"
-
 #include "analysis/netlist.h"
 #include "analysis/stresses.h"
+#include "design/pass.h"
 
 #include <QMap>
 #include <QProcess>
@@ -17,26 +16,28 @@
 
 using namespace anodyne;
 using anodyne::analysis::netlistDeck;
-using anodyne::test::Entries;
-using anodyne::test::FakeForm;
+
+Q_DECLARE_METATYPE(anodyne::DesignEntries)
 
 namespace {
 
-// Clicks the schematic until the pass runs to its end, as a user answering every
-// Q-step box would.
-DesignState designed(const Entries& entries, char separator = '.')
+// One pass that must run to its end.
+DesignState designed(const DesignEntries& entries)
 {
-    FakeForm f(separator);
-    test::apply(f, entries);
-    DesignState s;
-    for (int i = 0; i < 2000; ++i) {
-        const test::ClickEnd end = test::click(s, f);
-        if (!end.error.isEmpty())
-            qFatal("pass failed: %s", qPrintable(end.error));
-        if (end.bandProposal)
-            return s;
-    }
-    qFatal("no complete design");
+    const DesignResult r = runDesign(entries, {});
+    if (!r.complete())
+        qFatal("the case must be designed in one pass (ended %d)", int(r.end));
+    return r.state;
+}
+
+DesignEntries make(long double mhz, NetworkMethod in = NetworkMethod::Standard,
+                   NetworkMethod out = NetworkMethod::Standard)
+{
+    DesignEntries e;
+    e.Fr = mhz;
+    e.inputMethod = in;
+    e.outputMethod = out;
+    return e;
 }
 
 // The output network solved on its two nodes (plate, load) for 1 A into the
@@ -97,8 +98,9 @@ private slots:
 void TestNetlist::deckIsLocaleFree()
 {
     // The user's decimal comma must not reach the deck.
-    const DesignState s = designed({{"FrSpinEdit", "7,06"}}, ',');
-    QCOMPARE(s.Fr, 7.06f);
+    DesignEntries e = make(7.06L);
+    e.separator = ',';
+    const DesignState s = designed(e);
     const QString deck = QString::fromStdString(netlistDeck(s));
     static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
     QVERIFY2(!comma.match(deck).hasMatch(), qPrintable(deck));
@@ -113,21 +115,29 @@ void TestNetlist::deckIsLocaleFree()
 
 void TestNetlist::ngspiceAgrees_data()
 {
-    QTest::addColumn<Entries>("entries");
-    QTest::newRow("start-up, 14.05 MHz") << Entries{};
-    QTest::newRow("160 m, tetrode") << Entries{{"FrSpinEdit", "1.83"}, {"TETButton", ""}};
-    QTest::newRow("10 m, UA3DA both") << Entries{{"FrSpinEdit", "28.5"}, {"In", "UA3DAButton"}, {"Ou", "UA3DAButton"}};
-    QTest::newRow("40 m, W5FD both")
-        << Entries{{"FrSpinEdit", "7.06"}, {"In", "W5FDButton"}, {"Ou", "W5FDButton"}, {"QolSpinEdit", "15"}};
-    QTest::newRow("20 m, Zorvex output, 4 tubes, 75 Ohm")
-        << Entries{{"FrSpinEdit", "14.15"}, {"Ou", "ZorvexButton"}, {"TqSpinEdit", "4"}, {"RaEdit", "75"}};
-    QTest::newRow("6 m, impedance transformer input")
-        << Entries{{"FrSpinEdit", "50.15"}, {"In", "IMPButton"}, {"CopSpinEdit", "5"}};
+    QTest::addColumn<DesignEntries>("entries");
+    using M = NetworkMethod;
+    QTest::newRow("start-up, 14.05 MHz") << DesignEntries{};
+    DesignEntries tetrode = make(1.83L);
+    tetrode.tube = TubeKind::Tetrode;
+    tetrode.Eff = 0.55L;
+    QTest::newRow("160 m, tetrode") << tetrode;
+    QTest::newRow("10 m, UA3DA both") << make(28.5L, M::UA3DA, M::UA3DA);
+    DesignEntries w5fd = make(7.06L, M::W5FD, M::W5FD);
+    w5fd.Qol = 15;
+    QTest::newRow("40 m, W5FD both") << w5fd;
+    DesignEntries zorvex = make(14.15L, M::Standard, M::Zorvex);
+    zorvex.Tq = 4;
+    zorvex.ra = "75";
+    QTest::newRow("20 m, Zorvex output, 4 tubes, 75 Ohm") << zorvex;
+    DesignEntries transformer = make(50.15L, M::ImpedanceTransformer);
+    transformer.Cop = 5;
+    QTest::newRow("6 m, impedance transformer input") << transformer;
 }
 
 void TestNetlist::ngspiceAgrees()
 {
-    QFETCH(Entries, entries);
+    QFETCH(DesignEntries, entries);
     const QString ngspice = QStandardPaths::findExecutable(QStringLiteral("ngspice"));
     if (ngspice.isEmpty())
         QSKIP("ngspice is not on PATH (Debian package ngspice): the deck cannot be refereed");

@@ -263,5 +263,5 @@ void TestOutputNetwork::faults()
     QCOMPARE(shown(f, "LoLabel"), QStringLiteral("untouched"));
 }
 
-QTEST_GUILESS_MAIN(TestOutputNetwork)
+QTEST_MAIN(TestOutputNetwork)
 #include "tst_outputnetwork.moc"

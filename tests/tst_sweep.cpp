@@ -1,11 +1,10 @@
 // The sweep bands, the two 21-point SWR sweeps and the network evaluation behind
-// them, on a hand-built design and a fake form.
-#include "fakeform.h"
+// them, on a hand-built design; the limit fields and labels on a fake form.
+#include "passrunner.h"
 
 #include "design/apperror.h"
-#include "design/driver.h"
+#include "design/bandproposal.h"
 #include "design/evaluation.h"
-#include "sweep/pievaluation.h"
 #include "sweep/sweep.h"
 
 #include <QtTest>
@@ -14,10 +13,12 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 using namespace anodyne;
 using anodyne::test::FakeForm;
+using anodyne::test::click;
 
 Q_DECLARE_METATYPE(anodyne::SweepSide)
 
@@ -103,19 +104,22 @@ long double modelSwr(SweepSide side, const DesignState& s, long double mhz)
     return (1 + gamma) / (1 - gamma);
 }
 
-QStringList rowTexts(const PointBuffer& b, int row)
+constexpr int kPoints = 21;
+
+// The points as the user reads them: frequencies with two decimals, SWR with four.
+QStringList frequencyTexts(const std::vector<SweepPoint>& points, char separator = '.')
 {
     QStringList texts;
-    for (int i = 0; i < PointBuffer::Columns; ++i)
-        texts << QString::fromStdString(b.cell(i, row));
+    for (const SweepPoint& p : points)
+        texts << QString::fromStdString(fixedText(p.mhz, 2, separator));
     return texts;
 }
-
-void fillBuffer(PointBuffer& b, const std::string& text)
+QStringList swrTexts(const std::vector<SweepPoint>& points, char separator = '.')
 {
-    for (int row = 0; row < PointBuffer::Rows; ++row)
-        for (int i = 0; i < PointBuffer::Columns; ++i)
-            b.setCell(i, row, text);
+    QStringList texts;
+    for (const SweepPoint& p : points)
+        texts << QString::fromStdString(fixedText(p.swr, 4, separator));
+    return texts;
 }
 
 const char* lowField(SweepSide side) { return side == SweepSide::Input ? "ILFSpinEdit" : "OLFSpinEdit"; }
@@ -131,21 +135,53 @@ void setStoredLimits(SweepSide side, DesignState& s, float lo, float hi)
 
 bool sameState(const DesignState& a, const DesignState& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// The fields a sweep of `side` may change, copied from `after` into `before`.
-DesignState withSweepFields(DesignState before, const DesignState& after, SweepSide side)
+// The only fields a sweep of `side` may change, its limits, copied from `after` into `before`.
+DesignState withSweepLimits(DesignState before, const DesignState& after, SweepSide side)
 {
-    if (side == SweepSide::Input) {
-        before.XCi1 = after.XCi1, before.XCi2 = after.XCi2, before.XLi = after.XLi;
-        before.InR2 = after.InR2, before.InX2 = after.InX2, before.InR = after.InR, before.InX = after.InX;
-        before.InGamma = after.InGamma, before.InSwr = after.InSwr;
+    if (side == SweepSide::Input)
         before.InSweepLo = after.InSweepLo, before.InSweepHi = after.InSweepHi;
-    } else {
-        before.XCo1 = after.XCo1, before.XCo2 = after.XCo2, before.XLo = after.XLo;
-        before.OutR2 = after.OutR2, before.OutX2 = after.OutX2, before.OutR = after.OutR, before.OutX = after.OutX;
-        before.OutGamma = after.OutGamma, before.OutSwr = after.OutSwr;
+    else
         before.OutSweepLo = after.OutSweepLo, before.OutSweepHi = after.OutSweepHi;
-    }
     return before;
+}
+
+// A chart click: the side's limit fields as the fake form holds them now.
+std::vector<SweepPoint> runSweep(SweepSide side, DesignState& s, FakeForm& f)
+{
+    const LimitFields fields{f.value(lowField(side)), f.value(highField(side))};
+    return runSweep(side, s, fields, f.sep, f);
+}
+
+// The band proposal of a complete pass, and the limit fields as the window shows it.
+void proposeSweepBands(DesignState& s, FakeForm& f)
+{
+    proposeSweepBand(Side::Input, s);
+    proposeSweepBand(Side::Output, s);
+    DesignResult r;
+    r.state = s;
+    r.end = PassEnd::Complete;
+    r.shown = {Shown::InBand, Shown::OutBand};
+    anodyne::test::FormView view(f);
+    ui::present(r, view);
+}
+
+// One side's evaluation at the stored reactances into the stored results.
+void evaluateSide(SweepSide side, DesignState& s, MathErrorDisplay& display)
+{
+    if (side == SweepSide::Input)
+        evaluatePiNetwork(s.Rin, s.XCi2, s.XLi, s.XCi1, s.Rex, inputTargets(s), display);
+    else
+        evaluatePiNetwork(s.Ra, s.XCo2, s.XLo, s.XCo1, s.Re, outputTargets(s), display);
+}
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const AppError& e) {
+        return ui::errorWording(e.kind(), QString::fromStdString(e.detail()));
+    }
+    return QStringLiteral("no error raised");
 }
 
 bool near(double actual, double expected, double tolerance)
@@ -278,14 +314,13 @@ void TestSweep::firstSweepFrequencies()
     DesignState s = designFixture();
     s.Fr = fr;
     proposeSweepBands(s, f);
-    PointBuffer b;
-    const std::vector<SweepPoint> points = runSweep(side, s, f, b);
+    const std::vector<SweepPoint> points = runSweep(side, s, f);
 
-    QCOMPARE(rowTexts(b, PointBuffer::FrequencyRow), frequencies);
-    QCOMPARE(points.size(), std::size_t(PointBuffer::Columns));
-    const QStringList swr = rowTexts(b, PointBuffer::SwrRow);
-    for (int i = 0; i < PointBuffer::Columns; ++i) {
-        // The points are the buffer's texts read back.
+    QCOMPARE(frequencyTexts(points), frequencies);
+    QCOMPARE(points.size(), std::size_t(kPoints));
+    const QStringList swr = swrTexts(points);
+    for (int i = 0; i < kPoints; ++i) {
+        // The points are their texts read back.
         QCOMPARE(points[i].mhz, frequencies[i].toDouble());
         QCOMPARE(points[i].swr, swr[i].toDouble());
         // Each point is evaluated at the frequency as shown, so repeats agree.
@@ -307,8 +342,7 @@ void TestSweep::sweepMatchesNetworkModel()
     FakeForm f;
     DesignState s = designFixture();
     proposeSweepBands(s, f);
-    PointBuffer b;
-    const std::vector<SweepPoint> points = runSweep(side, s, f, b);
+    const std::vector<SweepPoint> points = runSweep(side, s, f);
 
     for (const SweepPoint& p : points) {
         const long double expected = modelSwr(side, s, p.mhz);
@@ -337,8 +371,7 @@ void TestSweep::reversedAndEqualLimits()
     const auto sweep = [&](float lo, float hi) {
         DesignState s = fixture;
         setStoredLimits(side, s, lo, hi);
-        PointBuffer b;
-        return runSweep(side, s, f, b);
+            return runSweep(side, s, f);
     };
     const auto byFrequency = [](std::vector<SweepPoint> v) {
         std::stable_sort(v.begin(), v.end(), [](const SweepPoint& a, const SweepPoint& c) { return a.mhz < c.mhz; });
@@ -350,7 +383,7 @@ void TestSweep::reversedAndEqualLimits()
     QCOMPARE(upward.front().mhz, 13.8);
     QCOMPARE(downward.front().mhz, 14.2);
     const std::vector<SweepPoint> sorted = byFrequency(downward);
-    for (int i = 0; i < PointBuffer::Columns; ++i) {
+    for (int i = 0; i < kPoints; ++i) {
         QCOMPARE(sorted[i].mhz, upward[i].mhz);
         QCOMPARE(sorted[i].swr, upward[i].swr);
     }
@@ -381,17 +414,14 @@ void TestSweep::limitsTakeEffectOnSecondSweep()
     proposeSweepBands(s, f);
     f.texts[lowField(side)] = "13.80";
     f.texts[highField(side)] = "14.20";
-    PointBuffer b;
 
-    runSweep(side, s, f, b);
-    QStringList freqs = rowTexts(b, PointBuffer::FrequencyRow);
+    QStringList freqs = frequencyTexts(runSweep(side, s, f));
     QCOMPARE(freqs.front(), proposedFirst);
     QCOMPARE(freqs.back(), proposedLast);
     QCOMPARE(storedLow(side, s), 13.8F);
     QCOMPARE(storedHigh(side, s), 14.2F);
 
-    runSweep(side, s, f, b);
-    freqs = rowTexts(b, PointBuffer::FrequencyRow);
+    freqs = frequencyTexts(runSweep(side, s, f));
     QCOMPARE(freqs.front(), QStringLiteral("13.80"));
     QCOMPARE(freqs[1], QStringLiteral("13.82"));
     QCOMPARE(freqs.back(), QStringLiteral("14.20"));
@@ -415,15 +445,13 @@ void TestSweep::limitFieldNotANumber()
     proposeSweepBands(s, f);
     f.texts[lowField(side)] = typed.toStdString();
     f.texts[highField(side)] = "14.20";
-    PointBuffer b;
 
-    runSweep(side, s, f, b);
+    runSweep(side, s, f);
     QCOMPARE(storedLow(side, s), 0.125F);
     QCOMPARE(storedHigh(side, s), 14.2F);
     // The field keeps what was typed; the next sweep starts at the field's minimum.
     QCOMPARE(QString::fromStdString(f.text(lowField(side))), typed);
-    runSweep(side, s, f, b);
-    QCOMPARE(QString::fromStdString(b.cell(0, PointBuffer::FrequencyRow)), QStringLiteral("0.13"));
+    QCOMPARE(frequencyTexts(runSweep(side, s, f)).front(), QStringLiteral("0.13"));
 }
 
 void TestSweep::stateLeftBySweep_data()
@@ -441,33 +469,18 @@ void TestSweep::stateLeftBySweep()
     proposeSweepBands(s, f);
     f.writes.clear();
     const DesignState before = s;
-    PointBuffer b;
-    runSweep(side, s, f, b);
+    const std::vector<SweepPoint> points = runSweep(side, s, f);
 
-    // Only this side's reactances, results and limits changed; no label was written.
-    QVERIFY(sameState(withSweepFields(before, s, side), s));
+    // Only this side's limits changed: the design's reactances and its match at Fr
+    // stay as the pass left them, and no label was written.
+    QVERIFY(sameState(withSweepLimits(before, s, side), s));
     QVERIFY(f.writes.empty());
 
-    // The reactances and results describe the last sweep frequency, not Fr.
+    // The last point is the network at the band's upper edge.
     const bool input = side == SweepSide::Input;
     const long double last = input ? 14.28L : 14.32L;
-    const long double w = 2 * kPiL * last;
-    const float xc1 = input ? s.XCi1 : s.XCo1;
-    const float xc2 = input ? s.XCi2 : s.XCo2;
-    const float xl = input ? s.XLi : s.XLo;
-    const long double c1 = input ? s.Ci1 : static_cast<long double>(s.Co1) + s.Ct;
-    const long double c2 = input ? static_cast<long double>(s.Ci2) + s.Ci : s.Co2;
-    const long double l = input ? s.Li : s.Lo;
-    QVERIFY(near(xc1, static_cast<double>(1e6L / (w * c1)), 1e-6));
-    QVERIFY(near(xc2, static_cast<double>(1e6L / (w * c2)), 1e-6));
-    QVERIFY(near(xl, static_cast<double>(w * l), 1e-6));
-    QVERIFY(xl > (input ? before.XLi : before.XLo));
-
-    const float swr = input ? s.InSwr : s.OutSwr;
-    QCOMPARE(QString::fromStdString(b.cell(20, PointBuffer::SwrRow)), QString::fromStdString(f.fixed(swr, 4)));
-    QVERIFY(near(swr, static_cast<double>(modelSwr(side, s, last)), 1e-5));
-    const float gamma = input ? s.InGamma : s.OutGamma;
-    QVERIFY(near(gamma, (double(swr) - 1.0) / (double(swr) + 1.0), 1e-5));
+    QCOMPARE(points.back().mhz, static_cast<double>(last));
+    QVERIFY(near(points.back().swr, static_cast<double>(modelSwr(side, s, last)), 1e-4));
 }
 
 void TestSweep::faultsEndSweep_data()
@@ -477,15 +490,14 @@ void TestSweep::faultsEndSweep_data()
     QTest::addColumn<float>("lo");
     QTest::addColumn<float>("hi");
     QTest::addColumn<QString>("zeroComponent");
-    QTest::addColumn<int>("swrCellsWritten");
 
     // Before any calculation the stored band is 0 to 0 and every component is zero.
-    QTest::newRow("input before any calculation") << SweepSide::Input << false << 0.0F << 0.0F << "" << 0;
-    QTest::newRow("output before any calculation") << SweepSide::Output << false << 0.0F << 0.0F << "" << 0;
-    QTest::newRow("limits below 5 kHz") << SweepSide::Input << true << 0.001F << 0.004F << "" << 0;
-    QTest::newRow("band through zero") << SweepSide::Output << true << 0.1F << -0.1F << "" << 10;
-    QTest::newRow("zero load-side capacitor") << SweepSide::Output << true << 13.8F << 14.2F << "Co2" << 0;
-    QTest::newRow("zero exciter-side capacitor") << SweepSide::Input << true << 13.8F << 14.2F << "Ci1" << 0;
+    QTest::newRow("input before any calculation") << SweepSide::Input << false << 0.0F << 0.0F << "";
+    QTest::newRow("output before any calculation") << SweepSide::Output << false << 0.0F << 0.0F << "";
+    QTest::newRow("limits below 5 kHz") << SweepSide::Input << true << 0.001F << 0.004F << "";
+    QTest::newRow("band through zero") << SweepSide::Output << true << 0.1F << -0.1F << "";
+    QTest::newRow("zero load-side capacitor") << SweepSide::Output << true << 13.8F << 14.2F << "Co2";
+    QTest::newRow("zero exciter-side capacitor") << SweepSide::Input << true << 13.8F << 14.2F << "Ci1";
 }
 
 void TestSweep::faultsEndSweep()
@@ -495,7 +507,6 @@ void TestSweep::faultsEndSweep()
     QFETCH(float, lo);
     QFETCH(float, hi);
     QFETCH(QString, zeroComponent);
-    QFETCH(int, swrCellsWritten);
 
     FakeForm f;
     f.texts[lowField(side)] = "13.80";
@@ -507,32 +518,14 @@ void TestSweep::faultsEndSweep()
     if (zeroComponent == "Ci1")
         s.Ci1 = 0;
     const DesignState before = s;
-    PointBuffer b;
-    fillBuffer(b, "old");
 
-    try {
-        runSweep(side, s, f, b);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("Floating point division by zero"));
-    }
+    QCOMPARE(errorOf([&] { runSweep(side, s, f); }), QStringLiteral("Floating point division by zero"));
 
     // The stored band is not replaced by the fields' limits.
     QCOMPARE(storedLow(side, s), lo);
     QCOMPARE(storedHigh(side, s), hi);
-    if (!designed)
-        QVERIFY(sameState(s, DesignState{}));
-    else
-        QVERIFY(sameState(withSweepFields(before, s, side), s));
-
-    // All frequencies are written first; SWR cells up to the fault keep their new texts.
-    const QStringList freqs = rowTexts(b, PointBuffer::FrequencyRow);
-    QVERIFY(!freqs.contains("old"));
-    if (lo == hi)
-        QCOMPARE(freqs, QStringList(PointBuffer::Columns, "0.00"));
-    const QStringList swr = rowTexts(b, PointBuffer::SwrRow);
-    for (int i = 0; i < PointBuffer::Columns; ++i)
-        QCOMPARE(swr[i] != "old", i < swrCellsWritten);
+    // Nothing else in the state changed either, not even for the points before the fault.
+    QVERIFY(sameState(s, before));
 }
 
 void TestSweep::unreadableSwrText()
@@ -545,14 +538,8 @@ void TestSweep::unreadableSwrText()
     DesignState s = designFixture();
     setStoredLimits(SweepSide::Input, s, 13.8F, 14.2F);
     s.Li = std::numeric_limits<float>::quiet_NaN();
-    PointBuffer b;
-    try {
-        runSweep(SweepSide::Input, s, f, b);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("'NAN' is not a valid floating point value"));
-    }
-    QCOMPARE(rowTexts(b, PointBuffer::SwrRow), QStringList(PointBuffer::Columns, "NAN"));
+    QCOMPARE(errorOf([&] { runSweep(SweepSide::Input, s, f); }),
+             QStringLiteral("'NAN' is not a valid floating point value"));
     // The whole sweep ran, so the fields' limits were already taken over.
     QCOMPARE(s.InSweepLo, 13.9F);
     QCOMPARE(s.InSweepHi, 14.1F);
@@ -569,19 +556,17 @@ void TestSweep::decimalComma()
 {
     QFETCH(SweepSide, side);
     std::vector<SweepPoint> points[2];
-    PointBuffer buffers[2];
     DesignState states[2];
     for (int k = 0; k < 2; ++k) {
         FakeForm f(k == 0 ? '.' : ',');
         states[k] = designFixture();
         proposeSweepBands(states[k], f);
-        runSweep(side, states[k], f, buffers[k]);            // the proposed band
-        points[k] = runSweep(side, states[k], f, buffers[k]); // the band the fields show
+        runSweep(side, states[k], f);             // the proposed band
+        points[k] = runSweep(side, states[k], f); // the band the fields show
     }
     QVERIFY(sameState(states[0], states[1]));
-    for (int row = 0; row < PointBuffer::Rows; ++row)
-        QCOMPARE(rowTexts(buffers[1], row), rowTexts(buffers[0], row).replaceInStrings(".", ","));
-    for (int i = 0; i < PointBuffer::Columns; ++i) {
+    QCOMPARE(frequencyTexts(points[1], ','), frequencyTexts(points[0]).replaceInStrings(".", ","));
+    for (int i = 0; i < kPoints; ++i) {
         QCOMPARE(points[1][i].mhz, points[0][i].mhz);
         QCOMPARE(points[1][i].swr, points[0][i].swr);
     }
@@ -658,12 +643,8 @@ void TestSweep::evaluationFaultKeepsEarlierResults()
     s.XCi1 = 50;
     s.Rex = 50;
     s.InSwr = 9;
-    try {
-        evaluateSide(SweepSide::Input, s, f);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("Floating point division by zero"));
-    }
+    QCOMPARE(errorOf([&] { evaluateSide(SweepSide::Input, s, f); }),
+             QStringLiteral("Floating point division by zero"));
     QCOMPARE(s.InR, 0.0F);
     QCOMPARE(s.InX, -150.0F); // 50 || j75 seen across -j50
     QCOMPARE(s.InGamma, 1.0F);
@@ -691,13 +672,11 @@ void TestSweep::sweepAfterDesignPass()
     f.checked["RinCheckBox"] = false;
     f.chooseMethod(side == SweepSide::Input ? "In" : "Ou", method.toStdString());
     DesignState s;
-    QVERIFY(runDesignPass(s, f));
-    proposeSweepBands(s, f);
+    QVERIFY(click(s, f).bandProposal);
     const DesignState designed = s;
 
-    PointBuffer b;
-    const std::vector<SweepPoint> points = runSweep(side, s, f, b);
-    QCOMPARE(points.size(), std::size_t(PointBuffer::Columns));
+    const std::vector<SweepPoint> points = runSweep(side, s, f);
+    QCOMPARE(points.size(), std::size_t(kPoints));
     for (const SweepPoint& p : points) {
         const float mhz = static_cast<float>(p.mhz);
         const Ext w = Ext(2.0) * kPiL * mhz;

@@ -95,8 +95,6 @@ void MainForm::informationBox(const std::string& text, const std::string& captio
     showInformation(QString::fromStdString(text), QString::fromStdString(caption));
 }
 
-void MainForm::showMathError(const std::string& text) { ui::showMathError(QString::fromStdString(text)); }
-
 char MainForm::decimalSeparator() const { return userDecimalSeparator(); }
 
 } // namespace anodyne::ui

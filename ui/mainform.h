@@ -1,5 +1,5 @@
-// The form interface on the real controls: the calculation, the sweeps and the
-// file operations address the main window's controls by object name through it.
+// The form interface on the real controls: the data file's reading and writing
+// addresses the main window's controls by object name through it.
 #pragma once
 
 #include "design/designform.h"
@@ -23,7 +23,6 @@ public:
     void setEnabled(std::string_view field, bool enabled) override;
     void setFocus(std::string_view field) override;
     void informationBox(const std::string& text, const std::string& caption) override;
-    void showMathError(const std::string& text) override;
     char decimalSeparator() const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "messages.h"
 
+#include "texts.h"
+
 #include "design/apperror.h"
 
 #include <QApplication>
@@ -61,7 +63,7 @@ void guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const AppError& e) {
-        showError(QString::fromStdString(e.text()));
+        showError(errorWording(e.kind(), QString::fromStdString(e.detail())));
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     } catch (...) {

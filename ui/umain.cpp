@@ -1,21 +1,25 @@
 #include "umain.h"
 
 #include "captionzoom.h"
+#include "controls.h"
+#include "controlview.h"
 #include "datadialogs.h"
 #include "exportfile.h"
 #include "mainform.h"
 #include "programfont.h"
 #include "messages.h"
+#include "presenter.h"
 #include "resultlabel.h"
 #include "schematic.h"
 #include "spinfield.h"
 #include "startupdir.h"
 #include "swrchart.h"
+#include "texts.h"
 
 #include "analysis/netlist.h"
 #include "design/bands.h"
-#include "design/driver.h"
 #include "design/numericfield.h"
+#include "design/pass.h"
 #include "design/numtext.h"
 #include "datafile/ampfile.h"
 #include "sweep/sweep.h"
@@ -216,6 +220,7 @@ TMain::TMain(QWidget* parent)
     setTabOrders();
 
     form_ = std::make_unique<MainForm>(*this);
+    view_ = std::make_unique<ControlView>(*this);
     connectHandlers();
 
     setFixedSize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -226,6 +231,8 @@ TMain::TMain(QWidget* parent)
 TMain::~TMain() = default;
 
 DesignForm& TMain::form() { return *form_; }
+
+DesignEntries TMain::entries() const { return readEntries(*view_); }
 
 SpinField* TMain::field(const char* name) const
 {
@@ -463,17 +470,29 @@ void TMain::Image1Click()
         const bool& complete;
         ~Tell() { emit window->designPassed(complete); }
     } tell{this, complete};
-    if (runDesignPass(state_, *form_)) {
-        proposeSweepBands(state_, *form_);
-        complete = true;
+    const DesignResult result = runDesign(entries(), state_);
+    state_ = result.state;
+    complete = result.complete();
+    if (complete)
         designed_ = state_;
-    }
+    present(result, *view_);
 }
 
-void TMain::runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer)
+namespace {
+// A sweep's math notices go to the window's math-error box as they come.
+struct NoticeBoxes final : MathErrorDisplay {
+    void notice(MathNotice) override { showMathError(text(Text::SqrtDomain)); }
+};
+} // namespace
+
+void TMain::runChartSweep(SweepSide side, SwrChart* chart)
 {
+    const bool input = side == SweepSide::Input;
+    const LimitFields fields{fieldValue(*view_, input ? Control::ILFSpinEdit : Control::OLFSpinEdit),
+                             fieldValue(*view_, input ? Control::IHFSpinEdit : Control::OHFSpinEdit)};
+    NoticeBoxes notices;
     // A sweep that faults returns nothing: the curve of the last sweep stays.
-    const std::vector<SweepPoint> points = runSweep(side, state_, *form_, buffer);
+    const std::vector<SweepPoint> points = runSweep(side, state_, fields, view_->decimalSeparator(), notices);
     std::vector<QPointF> xy;
     xy.reserve(points.size());
     for (const SweepPoint& p : points)
@@ -481,9 +500,9 @@ void TMain::runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer)
     chart->replacePoints(xy);
 }
 
-void TMain::Chart1Click() { runChartSweep(SweepSide::Input, chart1_, stringGrid1_); }
+void TMain::Chart1Click() { runChartSweep(SweepSide::Input, chart1_); }
 
-void TMain::Chart2Click() { runChartSweep(SweepSide::Output, chart2_, stringGrid2_); }
+void TMain::Chart2Click() { runChartSweep(SweepSide::Output, chart2_); }
 
 void TMain::MOpenClick()
 {
@@ -540,28 +559,29 @@ void TMain::MAboutClick()
 
 void TMain::RinCheckBoxClick()
 {
-    if (!form_->isEnabled("RinSpinEdit"))
-        form_->setEnabled("RinSpinEdit", true);
-    form_->setFocus("RinSpinEdit");
+    if (!view_->isEnabled(Control::RinSpinEdit))
+        view_->setEnabled(Control::RinSpinEdit, true);
+    view_->setFocus(Control::RinSpinEdit);
 }
 
+// The two "Check Q" boxes exclude each other; clearing one runs its own handler.
 void TMain::QiCheckBoxClick()
 {
-    if (form_->isChecked("QiCheckBox") && form_->isChecked("QoCheckBox"))
-        form_->setChecked("QoCheckBox", false);
+    if (view_->isChecked(Control::QiCheckBox) && view_->isChecked(Control::QoCheckBox))
+        findChild<QCheckBox*>(objectNameQ(Control::QoCheckBox))->setChecked(false);
 }
 
 void TMain::QoCheckBoxClick()
 {
-    if (form_->isChecked("QoCheckBox") && form_->isChecked("QiCheckBox"))
-        form_->setChecked("QiCheckBox", false);
+    if (view_->isChecked(Control::QoCheckBox) && view_->isChecked(Control::QiCheckBox))
+        findChild<QCheckBox*>(objectNameQ(Control::QiCheckBox))->setChecked(false);
 }
 
 void TMain::FrComboBoxSelect(int index)
 {
     // The band texts are written with "." whatever the user's separator.
     const QString band = frComboBox_->itemText(index);
-    form_->setValue("FrSpinEdit", parseNumber(band.toStdString(), '.'));
+    setFieldValue(*view_, Control::FrSpinEdit, parseNumber(band.toStdString(), '.'));
 }
 
 void TMain::UaSpinEditChange() {}

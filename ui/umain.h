@@ -3,18 +3,19 @@
 // How the parts meet: the window holds the controls (spin fields, edits, radio
 // groups, check boxes, result labels over the schematic picture, the two SWR
 // charts and the menu) and nothing else. A click on the schematic hands the
-// DesignState and the form interface (MainForm, the controls by object name) to
-// the toolkit-free design pass (design/), and a complete pass ends with the band
-// proposal of the sweeps (sweep/); a chart click runs that chart's sweep and only
-// plots the points it returns; the File menu shows the dialogs and hands the chosen
+// entries the controls show and the stored DesignState to the toolkit-free design
+// pass (design/), keeps the state it returns and hands the result to the presenter,
+// which writes the labels and shows the boxes; a chart click runs that chart's
+// sweep (sweep/) on the stored components and only plots the points it returns;
+// the File menu shows the dialogs and hands the chosen
 // file to the .amp reader and writer (datafile/), which work on the form interface
-// too; About and Help show windows created after this one. Every handler runs
+// (MainForm, the controls by object name); About and Help show windows created after this one. Every handler runs
 // guarded: an error that escapes it is shown by the error display, and the
 // program goes on.
 #pragma once
 
 #include "design/designstate.h"
-#include "sweep/pointbuffer.h"
+#include "design/entries.h"
 #include "sweep/sweepside.h"
 
 #include <QMainWindow>
@@ -30,6 +31,7 @@ class DesignForm;
 
 namespace anodyne::ui {
 
+class ControlView;
 class MainForm;
 class Schematic;
 class SpinField;
@@ -42,7 +44,10 @@ public:
     ~TMain() override;
 
     DesignState& state() { return state_; }
+    // The form interface on the controls, for the data file's reading and writing.
     DesignForm& form();
+    // Every entry the design reads, as the controls show it now.
+    DesignEntries entries() const;
     SwrChart* chart1() const { return chart1_; }
     SwrChart* chart2() const { return chart2_; }
     QWidget* client() const { return centralWidget(); }
@@ -91,11 +96,12 @@ private:
     void connectHandlers();
     void setTabOrders();
     SpinField* field(const char* name) const;
-    void runChartSweep(SweepSide side, SwrChart* chart, PointBuffer& buffer);
+    void runChartSweep(SweepSide side, SwrChart* chart);
 
     DesignState state_{};
     std::optional<DesignState> designed_; // as the last pass that ran to its end left it
     std::unique_ptr<MainForm> form_;
+    std::unique_ptr<ControlView> view_;
     Schematic* image1_ = nullptr;
     SwrChart* chart1_ = nullptr;
     SwrChart* chart2_ = nullptr;
@@ -103,8 +109,6 @@ private:
     QWidget* info_ = nullptr;
     QWidget* help_ = nullptr;
     bool endsProgram_ = false;
-    PointBuffer stringGrid1_; // the sweeps' point buffers, one per chart
-    PointBuffer stringGrid2_;
 };
 
 // The 38 band frequencies of the band list, in MHz, written with ".".

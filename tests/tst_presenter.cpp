@@ -1,9 +1,9 @@
-// The operating point, the input resistance steps and the drive levels, through
-// the design driver and a fake form.
+// What the window shows after a click on the schematic: the operating point, the
+// input resistance steps and the drive levels, as the presenter writes them from
+// the typed result into a fake of the window's controls.
 #include "passrunner.h"
 
-#include "design/apperror.h"
-#include "design/driver.h"
+#include "ui/controls.h"
 
 #include <QtTest>
 
@@ -13,8 +13,9 @@ using anodyne::test::Expected;
 using anodyne::test::FakeForm;
 using anodyne::test::apply;
 using anodyne::test::shown;
+using anodyne::test::click;
 
-class TestOperatingPoint : public QObject {
+class TestPresenter : public QObject {
     Q_OBJECT
 private slots:
     void referenceCases_data();
@@ -28,7 +29,7 @@ private slots:
     void rinAboveFieldRange();
 };
 
-void TestOperatingPoint::referenceCases_data()
+void TestPresenter::referenceCases_data()
 {
     QTest::addColumn<Entries>("entries");
     QTest::addColumn<Expected>("expected");
@@ -66,7 +67,7 @@ void TestOperatingPoint::referenceCases_data()
                     {"KiefEdit", "0,962"}};
 }
 
-void TestOperatingPoint::referenceCases()
+void TestPresenter::referenceCases()
 {
     QFETCH(Entries, entries);
     QFETCH(Expected, expected);
@@ -74,7 +75,7 @@ void TestOperatingPoint::referenceCases()
     FakeForm f(comma ? ',' : '.');
     apply(f, entries);
     DesignState s;
-    runDesignPass(s, f);
+    click(s, f);
     for (auto it = expected.begin(); it != expected.end(); ++it)
         QCOMPARE(shown(f, it.key()), it.value());
     QVERIFY(f.mathErrors.empty());
@@ -83,19 +84,14 @@ void TestOperatingPoint::referenceCases()
     QCOMPARE(f.isEnabled("RinSpinEdit"), manual);
 }
 
-void TestOperatingPoint::tubeCountZeroStopsAtPlateLoad()
+void TestPresenter::tubeCountZeroStopsAtPlateLoad()
 {
     FakeForm f;
     f.texts["ReLabel"] = "Re";
     f.texts["PrfLabel"] = "Prf";
     f.texts["TqSpinEdit"] = "0";
     DesignState s;
-    try {
-        runDesignPass(s, f);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("Floating point division by zero"));
-    }
+    QCOMPARE(click(s, f).error, QStringLiteral("Floating point division by zero"));
     QCOMPARE(shown(f, "UaLabel"), QStringLiteral("1050V"));
     QCOMPARE(shown(f, "RaLabel"), QStringLiteral("50 Ohm"));
     QCOMPARE(shown(f, "IaLabel"), QStringLiteral("0.00A"));
@@ -105,7 +101,7 @@ void TestOperatingPoint::tubeCountZeroStopsAtPlateLoad()
     QCOMPARE(s.Re, 0.0F);
 }
 
-void TestOperatingPoint::conversionErrors_data()
+void TestPresenter::conversionErrors_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
@@ -115,7 +111,7 @@ void TestOperatingPoint::conversionErrors_data()
     QTest::newRow("exciter decimal comma under dot") << "RexEdit" << "75,5" << "SLabel";
 }
 
-void TestOperatingPoint::conversionErrors()
+void TestPresenter::conversionErrors()
 {
     QFETCH(QString, edit);
     QFETCH(QString, typed);
@@ -123,29 +119,19 @@ void TestOperatingPoint::conversionErrors()
     FakeForm f;
     f.texts[edit.toStdString()] = typed.toStdString();
     DesignState s;
-    try {
-        runDesignPass(s, f);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("'%1' is not a valid floating point value").arg(typed));
-    }
+    QCOMPARE(click(s, f).error, QStringLiteral("'%1' is not a valid floating point value").arg(typed));
     QVERIFY(!f.writes.empty());
     QCOMPARE(QString::fromStdString(f.writes.back()), lastWritten);
 }
 
-void TestOperatingPoint::negativeLoadReportsDomainError()
+void TestPresenter::negativeLoadReportsDomainError()
 {
     FakeForm f;
     f.texts["RaEdit"] = "-50";
     DesignState s;
     // The plate network's load-side root fails too, and its NaN capacitor ends the
     // pass at its test; the operating point and drive levels are written by then.
-    try {
-        runDesignPass(s, f);
-        QFAIL("no error raised");
-    } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("Invalid floating point operation"));
-    }
+    QCOMPARE(click(s, f).error, QStringLiteral("Invalid floating point operation"));
     QVERIFY(!f.mathErrors.empty());
     QCOMPARE(QString::fromStdString(f.mathErrors.front()), QStringLiteral("sqrt: DOMAIN error"));
     QCOMPARE(shown(f, "RaLabel"), QStringLiteral("-50 Ohm"));
@@ -155,11 +141,11 @@ void TestOperatingPoint::negativeLoadReportsDomainError()
     QCOMPARE(shown(f, "PiLabel"), QStringLiteral("63W"));
 }
 
-void TestOperatingPoint::storedValuesAreSinglePrecision()
+void TestPresenter::storedValuesAreSinglePrecision()
 {
     FakeForm f;
     DesignState s;
-    runDesignPass(s, f);
+    click(s, f);
     QCOMPARE(s.Prf, 341.25F);
     QCOMPARE(s.Pad, 183.75F);
     QCOMPARE(s.Eff, 0.65F);
@@ -172,26 +158,26 @@ void TestOperatingPoint::storedValuesAreSinglePrecision()
     QCOMPARE(s.Rin, s.RinCalc);
 }
 
-void TestOperatingPoint::efficiencyEntryIsReplaced()
+void TestPresenter::efficiencyEntryIsReplaced()
 {
     FakeForm f;
     f.texts["EffSpinEdit"] = "0.90";
     DesignState s;
-    runDesignPass(s, f);
+    click(s, f);
     QCOMPARE(shown(f, "EffSpinEdit"), QStringLiteral("0.65"));
     QCOMPARE(shown(f, "PrfLabel"), QStringLiteral("341.3W"));
 }
 
-void TestOperatingPoint::rinAboveFieldRange()
+void TestPresenter::rinAboveFieldRange()
 {
     FakeForm f;
     f.texts["UaSpinEdit"] = "10000";
     f.texts["IaSpinEdit"] = "0.010";
     DesignState s;
-    runDesignPass(s, f);
+    click(s, f);
     QVERIFY(shown(f, "RinLabel").toInt() > 3000);
     QCOMPARE(shown(f, "RinSpinEdit"), QStringLiteral("3000"));
 }
 
-QTEST_GUILESS_MAIN(TestOperatingPoint)
-#include "tst_operatingpoint.moc"
+QTEST_MAIN(TestPresenter)
+#include "tst_presenter.moc"
