@@ -1,5 +1,6 @@
 #include "umain.h"
 
+#include "bandtablewindow.h"
 #include "captionzoom.h"
 #include "controls.h"
 #include "controlview.h"
@@ -200,6 +201,7 @@ TMain::TMain(QWidget* parent)
     client->setFixedSize(kClientWidth, kClientHeight);
     setCentralWidget(client);
     buildMenu();
+    addBandTableMenu(*this);
 
     image1_ = new Schematic(client);
     image1_->move(4, 7);
