@@ -24,8 +24,8 @@ struct DesignEntries {
     long double Cip = 5;    // pF
     long double Cot = 10;   // pF, one tube
     long double Cop = 30;   // pF
-    long double Eff = 0.65;
-    long double Fr = 14.05; // MHz
+    long double Eff = 0.65L;
+    long double Fr = 14.05L; // MHz
     long double Tq = 1;
     long double Rin = 1;    // Ohm, the manual entry (used when calculateRin is off)
     long double Qio = 80;

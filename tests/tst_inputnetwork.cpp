@@ -148,8 +148,9 @@ void TestInputNetwork::realisabilityTests_data()
                     {"INComLabel", "untouched"}, {"INSWRLabel", "untouched"}, {"KoefEdit", "untouched"},
                     {"KiefEdit", "0.962"}}
         << "QilSpinEdit";
+    // Rin 100 keeps D = Qil^2 + 1 - Rex/Rin above zero: only the Ci1 test can stop it.
     QTest::newRow("Standard, Ci1 exactly 1.0 stops")
-        << withReference({{"RexEdit", "161"}, {"QilSpinEdit", "1.0"}, {"FrSpinEdit", "988.540"}})
+        << withReference({{"RexEdit", "161"}, {"RinSpinEdit", "100"}, {"QilSpinEdit", "1.0"}, {"FrSpinEdit", "988.540"}})
         << QStringList{kInputCaption + " | " + kQStep + "1.1"}
         << Expected{{"Ci1Label", "1.0pF"}, {"Ci2Label", "untouched"}, {"QilSpinEdit", "1.1"}} << "QilSpinEdit";
     QTest::newRow("Standard, D not above zero")

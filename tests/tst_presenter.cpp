@@ -27,6 +27,8 @@ private slots:
     void storedValuesAreSinglePrecision();
     void efficiencyEntryIsReplaced();
     void rinAboveFieldRange();
+    void fieldControlsAreTheFields();
+    void entriesAtStartUp();
 };
 
 void TestPresenter::referenceCases_data()
@@ -177,6 +179,44 @@ void TestPresenter::rinAboveFieldRange()
     click(s, f);
     QVERIFY(shown(f, "RinLabel").toInt() > 3000);
     QCOMPARE(shown(f, "RinSpinEdit"), QStringLiteral("3000"));
+}
+
+// A numeric field's control and its settings name the same object.
+void TestPresenter::fieldControlsAreTheFields()
+{
+    for (int i = 0; i <= static_cast<int>(Field::OutSweepHi); ++i) {
+        const auto field = static_cast<Field>(i);
+        const ui::Control c = ui::fieldControl(field);
+        QCOMPARE(QString::fromLatin1(ui::objectName(c)), QString::fromLatin1(fieldSpec(field).name));
+        QCOMPARE(int(ui::fieldOf(c).value()), i);
+    }
+    QVERIFY(!ui::fieldOf(ui::Control::RaEdit).has_value());
+    QCOMPARE(QString::fromLatin1(ui::objectName(ui::methodButton(false, NetworkMethod::W5FD))),
+             QStringLiteral("OuW5FDButton"));
+}
+
+// The window at start-up reads as the default entries.
+void TestPresenter::entriesAtStartUp()
+{
+    FakeForm f;
+    const anodyne::test::FormView view(f);
+    const DesignEntries e = ui::readEntries(view);
+    const DesignEntries d;
+    QCOMPARE(e.Ua, d.Ua);
+    QCOMPARE(e.Ia, d.Ia);
+    QCOMPARE(e.Fr, d.Fr);
+    QCOMPARE(e.Eff, d.Eff);
+    QCOMPARE(e.Qil, d.Qil);
+    QCOMPARE(e.Qol, d.Qol);
+    QCOMPARE(e.Rin, d.Rin);
+    QCOMPARE(e.ra, d.ra);
+    QCOMPARE(e.tube, TubeKind::Triode);
+    QCOMPARE(e.inputMethod, NetworkMethod::Standard);
+    QVERIFY(e.calculateRin && !e.checkInputQ && !e.checkOutputQ);
+    f.chooseMethod("Ou", "ZorvexButton");
+    f.checked["TRIButton"] = false;
+    QCOMPARE(ui::readEntries(view).outputMethod, NetworkMethod::Zorvex);
+    QCOMPARE(ui::readEntries(view).tube, TubeKind::Unset);
 }
 
 QTEST_MAIN(TestPresenter)

@@ -69,29 +69,31 @@ QLabel* caption(QWidget* parent, const QString& text, int left, int top)
     return l;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, int left, int top, int width, const QString& text)
+QLineEdit* edit(QWidget* parent, Control name, int left, int top, int width, const QString& text)
 {
     auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
+    e->setObjectName(objectNameQ(name));
     e->setGeometry(left, top, width, kEditHeight);
     return e;
 }
 
 // A radio button or check box whose caption stands left of its mark.
 template <class Button>
-Button* button(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+Button* button(QWidget* parent, Control name, const QString& text, int left, int top, int width,
                bool captionLeft)
 {
     auto* b = new Button(text, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    b->setObjectName(objectNameQ(name));
     if (captionLeft)
         b->setLayoutDirection(Qt::RightToLeft);
     b->setGeometry(left, top, width, 17);
     return b;
 }
 
+using K = Control;
+
 struct LabelPlace {
-    const char* name;
+    Control name;
     ResultLabel::Sizing sizing;
     int x; // left edge, or right edge for AutoRight
     int y;
@@ -109,65 +111,65 @@ constexpr Qt::Alignment C = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // Result labels over the schematic, each beside its part.
 const LabelPlace kSchematicLabels[] = {
-    {"PiLabel", S::AutoLeft, 52, 18, 0, 0, L, true, "Pi"},
-    {"UinLabel", S::AutoLeft, 52, 38, 0, 0, L, true, "Uin"},
-    {"RexLabel", S::AutoLeft, 52, 61, 0, 0, L, false, "Rex"},
-    {"LiLabel", S::Fixed, 121, 50, 103, 18, C, false, "Li"},
-    {"Ci1Label", S::AutoLeft, 116, 112, 0, 0, L, false, "Ci1"},
-    {"Ci2Label", S::AutoRight, 206, 151, 0, 0, R, false, "Ci2"},
-    {"Label20", S::AutoLeft, 208, 151, 0, 0, L, false, "pF"},
-    {"IinLabel", S::AutoLeft, 251, 59, 0, 0, L, true, "Iin"},
-    {"RinLabel", S::AutoRight, 283, 98, 0, 0, R, false, "Rin"},
-    {"OhmLabel", S::Fixed, 285, 98, 29, 16, R, false, "Ohm"},
-    {"Label22", S::AutoRight, 308, 113, 0, 0, R, false, ""},
-    {"UiLabel", S::AutoRight, 358, 58, 0, 0, R, false, "Ui"},
-    {"CiLabel", S::AutoRight, 374, 160, 0, 0, R, false, "Ci"},
-    {"Label21", S::AutoLeft, 376, 160, 0, 0, L, false, "pF"},
-    {"SLabel", S::AutoRight, 394, 90, 0, 0, R, true, ""},
-    {"CtLabel", S::AutoLeft, 401, 160, 0, 0, L, false, "Ct"},
-    {"UaLabel", S::Fixed, 416, 26, 71, 16, C, false, "Ua"},
-    {"PaoLabel", S::Fixed, 414, 45, 79, 16, C, true, "Pao"},
-    {"PadLabel", S::AutoLeft, 429, 77, 0, 0, L, false, "Pad"},
-    {"ReLabel", S::AutoLeft, 480, 108, 0, 0, L, false, "Re"},
-    {"IaLabel", S::Fixed, 495, 63, 60, 16, C, false, "Ia"},
-    {"Co1Label", S::AutoLeft, 579, 130, 0, 0, L, false, "Co1"},
-    {"LoLabel", S::AutoLeft, 611, 66, 0, 0, C, false, "Lo"},
-    {"Co2Label", S::AutoRight, 662, 160, 0, 0, R, false, "Co2"},
-    {"UouLabel", S::AutoLeft, 688, 37, 0, 0, L, false, "Uou"},
-    {"PrfLabel", S::AutoLeft, 688, 57, 0, 0, L, false, "Prf"},
-    {"RaLabel", S::AutoLeft, 688, 78, 0, 0, L, false, "Ra"},
+    {K::PiLabel, S::AutoLeft, 52, 18, 0, 0, L, true, "Pi"},
+    {K::UinLabel, S::AutoLeft, 52, 38, 0, 0, L, true, "Uin"},
+    {K::RexLabel, S::AutoLeft, 52, 61, 0, 0, L, false, "Rex"},
+    {K::LiLabel, S::Fixed, 121, 50, 103, 18, C, false, "Li"},
+    {K::Ci1Label, S::AutoLeft, 116, 112, 0, 0, L, false, "Ci1"},
+    {K::Ci2Label, S::AutoRight, 206, 151, 0, 0, R, false, "Ci2"},
+    {K::Label20, S::AutoLeft, 208, 151, 0, 0, L, false, "pF"},
+    {K::IinLabel, S::AutoLeft, 251, 59, 0, 0, L, true, "Iin"},
+    {K::RinLabel, S::AutoRight, 283, 98, 0, 0, R, false, "Rin"},
+    {K::OhmLabel, S::Fixed, 285, 98, 29, 16, R, false, "Ohm"},
+    {K::Label22, S::AutoRight, 308, 113, 0, 0, R, false, ""},
+    {K::UiLabel, S::AutoRight, 358, 58, 0, 0, R, false, "Ui"},
+    {K::CiLabel, S::AutoRight, 374, 160, 0, 0, R, false, "Ci"},
+    {K::Label21, S::AutoLeft, 376, 160, 0, 0, L, false, "pF"},
+    {K::SLabel, S::AutoRight, 394, 90, 0, 0, R, true, ""},
+    {K::CtLabel, S::AutoLeft, 401, 160, 0, 0, L, false, "Ct"},
+    {K::UaLabel, S::Fixed, 416, 26, 71, 16, C, false, "Ua"},
+    {K::PaoLabel, S::Fixed, 414, 45, 79, 16, C, true, "Pao"},
+    {K::PadLabel, S::AutoLeft, 429, 77, 0, 0, L, false, "Pad"},
+    {K::ReLabel, S::AutoLeft, 480, 108, 0, 0, L, false, "Re"},
+    {K::IaLabel, S::Fixed, 495, 63, 60, 16, C, false, "Ia"},
+    {K::Co1Label, S::AutoLeft, 579, 130, 0, 0, L, false, "Co1"},
+    {K::LoLabel, S::AutoLeft, 611, 66, 0, 0, C, false, "Lo"},
+    {K::Co2Label, S::AutoRight, 662, 160, 0, 0, R, false, "Co2"},
+    {K::UouLabel, S::AutoLeft, 688, 37, 0, 0, L, false, "Uou"},
+    {K::PrfLabel, S::AutoLeft, 688, 57, 0, 0, L, false, "Prf"},
+    {K::RaLabel, S::AutoLeft, 688, 78, 0, 0, L, false, "Ra"},
 };
 
 struct FieldPlace {
     const char* caption;
     int captionLeft;
     int captionTop;
-    const char* name;
+    Control name;
     int left;
     int top;
     int width;
 };
 
 const FieldPlace kTubeFields[] = {
-    {"Plate Voltage, V", 6, 18, "UaSpinEdit", 131, 14, 72},
-    {"Plate Current, A", 6, 42, "IaSpinEdit", 131, 38, 72},
-    {"Amplif. Factor, mA/V", 6, 66, "SSpinEdit", 131, 62, 72},
-    {"Inp. Capacitance, pF", 6, 90, "CinSpinEdit", 131, 86, 72},
-    {"Input Par. Cap., pF", 6, 114, "CipSpinEdit", 131, 110, 72},
-    {"Out. Capacitance, pF", 6, 138, "CotSpinEdit", 131, 134, 72},
-    {"Output Par. Cap., pF", 6, 162, "CopSpinEdit", 131, 158, 72},
-    {"Efficiency", 6, 186, "EffSpinEdit", 131, 182, 72},
-    {"Frequency, MHz", 6, 210, "FrSpinEdit", 105, 206, 80},
-    {"Tubes Quantity", 6, 273, "TqSpinEdit", 163, 269, 40},
-    {"Rin, Ohm", 89, 297, "RinSpinEdit", 149, 294, 54},
+    {"Plate Voltage, V", 6, 18, K::UaSpinEdit, 131, 14, 72},
+    {"Plate Current, A", 6, 42, K::IaSpinEdit, 131, 38, 72},
+    {"Amplif. Factor, mA/V", 6, 66, K::SSpinEdit, 131, 62, 72},
+    {"Inp. Capacitance, pF", 6, 90, K::CinSpinEdit, 131, 86, 72},
+    {"Input Par. Cap., pF", 6, 114, K::CipSpinEdit, 131, 110, 72},
+    {"Out. Capacitance, pF", 6, 138, K::CotSpinEdit, 131, 134, 72},
+    {"Output Par. Cap., pF", 6, 162, K::CopSpinEdit, 131, 158, 72},
+    {"Efficiency", 6, 186, K::EffSpinEdit, 131, 182, 72},
+    {"Frequency, MHz", 6, 210, K::FrSpinEdit, 105, 206, 80},
+    {"Tubes Quantity", 6, 273, K::TqSpinEdit, 163, 269, 40},
+    {"Rin, Ohm", 89, 297, K::RinSpinEdit, 149, 294, 54},
 };
 
-SpinField* makeField(QWidget* parent, const char* name, int left, int top, int width)
+SpinField* makeField(QWidget* parent, Control name, int left, int top, int width)
 {
-    const NumericFieldSpec* settings = findNumericField(name);
-    if (settings == nullptr)
-        throw std::logic_error(std::string("no settings for field ") + name);
-    auto* f = new SpinField(*settings, parent);
+    const std::optional<Field> field = fieldOf(name);
+    if (!field)
+        throw std::logic_error(std::string("no settings for field ") + objectName(name));
+    auto* f = new SpinField(fieldSpec(*field), parent);
     f->setGeometry(left, top, width, kEditHeight);
     return f;
 }
@@ -236,10 +238,7 @@ DesignForm& TMain::form() { return *form_; }
 
 DesignEntries TMain::entries() const { return readEntries(*view_); }
 
-SpinField* TMain::field(const char* name) const
-{
-    return findChild<SpinField*>(QString::fromLatin1(name));
-}
+SpinField* TMain::field(Control name) const { return findChild<SpinField*>(objectNameQ(name)); }
 
 void TMain::buildMenu()
 {
@@ -272,13 +271,13 @@ void TMain::buildMenu()
 void TMain::buildSchematicLabels(QWidget* client)
 {
     for (const LabelPlace& lp : kSchematicLabels) {
-        auto* l = new ResultLabel(QString::fromLatin1(lp.name), lp.sizing, lp.x, lp.y, client, lp.width, lp.height);
+        auto* l = new ResultLabel(objectNameQ(lp.name), lp.sizing, lp.x, lp.y, client, lp.width, lp.height);
         QFont f = verdana(k10pt);
         QColor colour(Qt::darkBlue);
-        if (lp.name == std::string("Label22")) {
+        if (lp.name == K::Label22) {
             f = verdana(k8pt);
             colour = Qt::red;
-        } else if (lp.name == std::string("SLabel")) {
+        } else if (lp.name == K::SLabel) {
             f = verdana(k7pt);
             colour = Qt::red;
         }
@@ -301,7 +300,7 @@ void TMain::buildTubeGroup(QWidget* client)
 
     // The band list lies under the frequency field: only its drop-down button shows.
     frComboBox_ = new QComboBox(group);
-    frComboBox_->setObjectName(QStringLiteral("FrComboBox"));
+    frComboBox_->setObjectName(objectNameQ(K::FrComboBox));
     frComboBox_->setGeometry(130, 206, 72, kEditHeight);
     frComboBox_->addItems(bandFrequencies());
     frComboBox_->setMaxVisibleItems(7);
@@ -313,34 +312,34 @@ void TMain::buildTubeGroup(QWidget* client)
         caption(group, QString::fromLatin1(fp.caption), fp.captionLeft, fp.captionTop);
         makeField(group, fp.name, fp.left, fp.top, fp.width);
     }
-    field("RinSpinEdit")->setEnabled(false);
+    field(K::RinSpinEdit)->setEnabled(false);
 
-    auto* tri = button<QRadioButton>(group, "TRIButton", QStringLiteral("TRIODE, PENTODE"), 4, 230, 192, true);
+    auto* tri = button<QRadioButton>(group, K::TRIButton, QStringLiteral("TRIODE, PENTODE"), 4, 230, 192, true);
     tri->setChecked(true);
-    button<QRadioButton>(group, "TETButton", QStringLiteral("TETRODE"), 4, 250, 192, true);
-    auto* rin = button<QCheckBox>(group, "RinCheckBox", QStringLiteral("Calculate"), 8, 296, 76, false);
+    button<QRadioButton>(group, K::TETButton, QStringLiteral("TETRODE"), 4, 250, 192, true);
+    auto* rin = button<QCheckBox>(group, K::RinCheckBox, QStringLiteral("Calculate"), 8, 296, 76, false);
     rin->setChecked(true);
 
     const struct {
         const char* box;
         const char* title;
         int top;
-        const char* com;
-        const char* swr;
-    } matches[] = {{"GroupBox5", " Input Match ", 315, "INComLabel", "INSWRLabel"},
-                   {"GroupBox6", " Output Match ", 373, "OUComLabel", "OUSWRLabel"}};
+        Control com;
+        Control swr;
+    } matches[] = {{"GroupBox5", " Input Match ", 315, K::INComLabel, K::INSWRLabel},
+                   {"GroupBox6", " Output Match ", 373, K::OUComLabel, K::OUSWRLabel}};
     for (const auto& m : matches) {
         auto* box = new QGroupBox(QString::fromLatin1(m.title), group);
         box->setObjectName(QString::fromLatin1(m.box));
         box->setGeometry(7, m.top, 196, 58);
         for (const auto& [name, top] : {std::pair{m.com, 16}, std::pair{m.swr, 35}}) {
-            auto* l = new ResultLabel(QString::fromLatin1(name), S::Fixed, 10, top, box, 180, 16);
+            auto* l = new ResultLabel(objectNameQ(name), S::Fixed, 10, top, box, 180, 16);
             l->setFont(verdana(k8pt, true));
         }
     }
 
     caption(group, QStringLiteral("Remarks"), 7, 438);
-    edit(group, "TubeEdit", 63, 435, 140, QString());
+    edit(group, K::TubeEdit, 63, 435, 140, QString());
 }
 
 void TMain::buildNetworkGroup(QWidget* client, bool input)
@@ -351,37 +350,35 @@ void TMain::buildNetworkGroup(QWidget* client, bool input)
 
     const int shift = input ? 0 : -1; // the output captions stand one pixel higher
     caption(group, QStringLiteral("Open Q-factor"), 12, 22 + shift);
-    makeField(group, input ? "QioSpinEdit" : "QooSpinEdit", 200, 18, 72);
+    makeField(group, input ? K::QioSpinEdit : K::QooSpinEdit, 200, 18, 72);
     caption(group, QStringLiteral("Loaded Q-factor"), 12, 46 + shift);
-    makeField(group, input ? "QilSpinEdit" : "QolSpinEdit", 200, 42, 72);
+    makeField(group, input ? K::QilSpinEdit : K::QolSpinEdit, 200, 42, 72);
     caption(group, QStringLiteral("Efficiency"), 12, 70 + shift);
-    edit(group, input ? "KiefEdit" : "KoefEdit", 218, 66, 54, QString());
+    edit(group, input ? K::KiefEdit : K::KoefEdit, 218, 66, 54, QString());
     caption(group, input ? QStringLiteral("Input Impedance, Ohm") : QStringLiteral("Load Impedance, Ohm"), 12,
             94 + shift);
-    edit(group, input ? "RexEdit" : "RaEdit", 218, 90, 54, QStringLiteral("50"));
-    button<QCheckBox>(group, input ? "QiCheckBox" : "QoCheckBox", QStringLiteral("Check Q"), 115, input ? 45 : 43, 72,
+    edit(group, input ? K::RexEdit : K::RaEdit, 218, 90, 54, QStringLiteral("50"));
+    button<QCheckBox>(group, input ? K::QiCheckBox : K::QoCheckBox, QStringLiteral("Check Q"), 115, input ? 45 : 43, 72,
                       true);
 
     auto* methods = new QGroupBox(QStringLiteral(" Calculation Method "), group);
     methods->setObjectName(input ? QStringLiteral("GroupBox4") : QStringLiteral("GroupBox7"));
     methods->setGeometry(7, 115, 266, 72);
-    const QString prefix = input ? QStringLiteral("In") : QStringLiteral("Ou");
     const struct {
-        const char* name;
+        NetworkMethod method;
         const char* text;
         int left, top, width;
     } buttons[] = {
-        {"ARRLButton", "Standard", 10, 20, 72},
-        {"W5FDButton", "W5FD", 98, 20, 72},
-        {"UA3DAButton", "UA3DA ", 184, 21, 72},
-        {"IMPButton", "Impedance Transformer", 10, 43, 159},
-        {"ZorvexButton", "Zorvex", 184, 43, 72},
+        {NetworkMethod::Standard, "Standard", 10, 20, 72},
+        {NetworkMethod::W5FD, "W5FD", 98, 20, 72},
+        {NetworkMethod::UA3DA, "UA3DA ", 184, 21, 72},
+        {NetworkMethod::ImpedanceTransformer, "Impedance Transformer", 10, 43, 159},
+        {NetworkMethod::Zorvex, "Zorvex", 184, 43, 72},
     };
     for (const auto& b : buttons) {
-        const QByteArray name = (prefix + QString::fromLatin1(b.name)).toLatin1();
-        auto* rb = button<QRadioButton>(methods, name.constData(), QString::fromLatin1(b.text), b.left, b.top, b.width,
-                                        true);
-        rb->setChecked(std::string(b.name) == "ARRLButton");
+        auto* rb = button<QRadioButton>(methods, methodButton(input, b.method), QString::fromLatin1(b.text), b.left,
+                                        b.top, b.width, true);
+        rb->setChecked(b.method == NetworkMethod::Standard);
     }
 }
 
@@ -391,30 +388,30 @@ void TMain::buildCharts(QWidget* client)
                            client, QRect(218, 237, 282, 263));
     chart2_ = new SwrChart(QStringLiteral("Chart2"), QStringLiteral("Output Network SWR"), {1.0, 2.0, 5, 0, "%.2f"},
                            client, QRect(503, 237, 282, 263));
-    makeField(chart1_, "ILFSpinEdit", 2, 242, 91);
-    makeField(chart1_, "IHFSpinEdit", 188, 242, 92);
-    makeField(chart2_, "OLFSpinEdit", 2, 242, 91);
-    makeField(chart2_, "OHFSpinEdit", 188, 242, 92);
+    makeField(chart1_, K::ILFSpinEdit, 2, 242, 91);
+    makeField(chart1_, K::IHFSpinEdit, 188, 242, 92);
+    makeField(chart2_, K::OLFSpinEdit, 2, 242, 91);
+    makeField(chart2_, K::OHFSpinEdit, 188, 242, 92);
 }
 
 void TMain::setTabOrders()
 {
-    static const char* const order[] = {
+    static const Control order[] = {
         // Tube data
-        "UaSpinEdit", "IaSpinEdit", "SSpinEdit", "CinSpinEdit", "CipSpinEdit", "CotSpinEdit", "CopSpinEdit",
-        "EffSpinEdit", "FrSpinEdit", "TRIButton", "TETButton", "TqSpinEdit", "RinSpinEdit", "RinCheckBox",
-        "TubeEdit", "FrComboBox",
+        K::UaSpinEdit, K::IaSpinEdit, K::SSpinEdit, K::CinSpinEdit, K::CipSpinEdit, K::CotSpinEdit, K::CopSpinEdit,
+        K::EffSpinEdit, K::FrSpinEdit, K::TRIButton, K::TETButton, K::TqSpinEdit, K::RinSpinEdit, K::RinCheckBox,
+        K::TubeEdit, K::FrComboBox,
         // Input network
-        "RexEdit", "QioSpinEdit", "QilSpinEdit", "KiefEdit", "InARRLButton", "InUA3DAButton", "InIMPButton",
-        "InW5FDButton", "InZorvexButton", "QiCheckBox",
+        K::RexEdit, K::QioSpinEdit, K::QilSpinEdit, K::KiefEdit, K::InARRLButton, K::InUA3DAButton, K::InIMPButton,
+        K::InW5FDButton, K::InZorvexButton, K::QiCheckBox,
         // Output network
-        "RaEdit", "QooSpinEdit", "QolSpinEdit", "KoefEdit", "OuARRLButton", "OuUA3DAButton", "OuIMPButton",
-        "OuW5FDButton", "OuZorvexButton", "QoCheckBox",
+        K::RaEdit, K::QooSpinEdit, K::QolSpinEdit, K::KoefEdit, K::OuARRLButton, K::OuUA3DAButton, K::OuIMPButton,
+        K::OuW5FDButton, K::OuZorvexButton, K::QoCheckBox,
         // Sweep limits
-        "ILFSpinEdit", "IHFSpinEdit", "OLFSpinEdit", "OHFSpinEdit"};
+        K::ILFSpinEdit, K::IHFSpinEdit, K::OLFSpinEdit, K::OHFSpinEdit};
     QWidget* previous = nullptr;
-    for (const char* name : order) {
-        auto* w = findChild<QWidget*>(QString::fromLatin1(name));
+    for (const Control name : order) {
+        auto* w = findChild<QWidget*>(objectNameQ(name));
         if (previous != nullptr && w != nullptr)
             setTabOrder(previous, w);
         previous = w;
@@ -429,11 +426,11 @@ void TMain::connectHandlers()
     bind(image1_, &Schematic::clicked, &TMain::Image1Click);
     bind(chart1_, &SwrChart::clicked, &TMain::Chart1Click);
     bind(chart2_, &SwrChart::clicked, &TMain::Chart2Click);
-    bind(findChild<QCheckBox*>(QStringLiteral("RinCheckBox")), &QCheckBox::toggled, &TMain::RinCheckBoxClick);
-    bind(findChild<QCheckBox*>(QStringLiteral("QiCheckBox")), &QCheckBox::toggled, &TMain::QiCheckBoxClick);
-    bind(findChild<QCheckBox*>(QStringLiteral("QoCheckBox")), &QCheckBox::toggled, &TMain::QoCheckBoxClick);
-    bind(field("UaSpinEdit"), &SpinField::textChanged, &TMain::UaSpinEditChange);
-    bind(field("CinSpinEdit"), &SpinField::textChanged, &TMain::CinSpinEditChange);
+    bind(findChild<QCheckBox*>(objectNameQ(K::RinCheckBox)), &QCheckBox::toggled, &TMain::RinCheckBoxClick);
+    bind(findChild<QCheckBox*>(objectNameQ(K::QiCheckBox)), &QCheckBox::toggled, &TMain::QiCheckBoxClick);
+    bind(findChild<QCheckBox*>(objectNameQ(K::QoCheckBox)), &QCheckBox::toggled, &TMain::QoCheckBoxClick);
+    bind(field(K::UaSpinEdit), &SpinField::textChanged, &TMain::UaSpinEditChange);
+    bind(field(K::CinSpinEdit), &SpinField::textChanged, &TMain::CinSpinEditChange);
     connect(frComboBox_, &QComboBox::activated, this, [this](int index) { guarded([&] { FrComboBoxSelect(index); }); });
 
     // Everything the design reads, for the windows that follow the entries.

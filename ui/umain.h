@@ -15,6 +15,8 @@
 #pragma once
 
 #include "design/designstate.h"
+#include "controls.h"
+
 #include "design/entries.h"
 #include "sweep/sweepside.h"
 
@@ -95,7 +97,7 @@ private:
     void buildCharts(QWidget* client);
     void connectHandlers();
     void setTabOrders();
-    SpinField* field(const char* name) const;
+    SpinField* field(Control name) const;
     void runChartSweep(SweepSide side, SwrChart* chart);
 
     DesignState state_{};
