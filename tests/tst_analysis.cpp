@@ -9,6 +9,7 @@
 #include "design/numtext.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -237,6 +238,9 @@ void TestAnalysis::outputAgainstNodalSolution()
     near(a.out.lo.reactivePower, std::abs(iLo) * uLo, tol, "Lo reactive power");
     near(a.out.co2.rmsCurrent, k * std::abs(v[1] * yC(s.Co2, s.Fr)), tol, "Co2 current");
     near(a.out.co2.peakVoltage, std::sqrt(2.0L) * k * std::abs(v[1]), tol, "Co2 peak voltage");
+    near(a.out.co2.reactivePower, k * std::abs(v[1] * yC(s.Co2, s.Fr)) * k * std::abs(v[1]), tol,
+         "Co2 reactive power");
+    near(a.out.plateRfVoltage, k * std::abs(v[0]), tol, "plate RF voltage");
     near(a.out.plateCurrent, std::abs(iCo1 + iLo), tol, "plate RF current");
     near(a.out.coilLoss, std::norm(iLo) * xLo / s.Qoo, tol, "Lo dissipation");
     // The power into Ra is what the figures were scaled to: the check that the nodes are the right ones.

@@ -12,6 +12,7 @@
 #include "presenter.h"
 #include "resultlabel.h"
 #include "schematic.h"
+#include "sheetwindow.h"
 #include "spinfield.h"
 #include "startupdir.h"
 #include "swrchart.h"
@@ -266,6 +267,7 @@ void TMain::buildMenu()
         item.menu->addAction(a);
         connect(a, &QAction::triggered, this, [this, h = item.handler] { guarded([&] { (this->*h)(); }); });
     }
+    addDesignMenu(*this);
 }
 
 void TMain::buildSchematicLabels(QWidget* client)
