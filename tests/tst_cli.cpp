@@ -110,6 +110,9 @@ void TestCli::exitCodes_data()
     QTest::newRow("design fails: no Q builds the input")
         << QStringList{"--sheet", bigCathode_} << 1 << ""
         << "the design fails: no loaded Q up to 200 builds the input network";
+    QTest::newRow("bands: every row without a design")
+        << QStringList{"--bands", badLoad_} << 1 << "28,28.500,4.0,,,,,12.0,,,,,,,,,'ab  ' is not a valid floating point value\r\n"
+        << "9 of 9 bands have no design (see the Note column)";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.";
     QTest::newRow("nothing asked") << QStringList{tetrode_} << 2 << "" << "say what to print";
     QTest::newRow("two outputs") << QStringList{"--bands", "--sheet"} << 2 << "" << "only one of";
@@ -140,7 +143,8 @@ void TestCli::exitCodes()
         QVERIFY2(r.err.contains(err), qPrintable(r.err));
         QVERIFY2(r.err.startsWith("anodyne-pa: ") && r.err.count('\n') == 1, qPrintable(r.err));
     }
-    if (code != 0)
+    // A failure prints nothing, except the band table, which shows its failed rows.
+    if (code == 2 || (code == 1 && !arguments.contains("--bands")))
         QVERIFY(r.out.isEmpty());
 }
 
