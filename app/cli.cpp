@@ -62,8 +62,8 @@ std::optional<NetworkMethod> methodNamed(const QString& name)
 // rounded to the field's decimals, then read back.
 long double asField(Field field, long double value)
 {
-    const NumericFieldSpec& spec = fieldSpec(field);
-    return readFieldValue(spec, fieldValueText(spec, value, '.'), '.');
+    const NumericFieldSpec& settings = fieldSpec(field);
+    return readFieldValue(settings, fieldValueText(settings, value, '.'), '.');
 }
 
 // The entries File > Open would leave in a window at its start-up values: the
@@ -115,9 +115,10 @@ int run(const QStringList& arguments)
     const QCommandLineOption outputMethod(QStringLiteral("output-method"),
                                           QStringLiteral("Output network method, named as for --input-method."),
                                           QStringLiteral("method"));
-    const QCommandLineOption frequency(QStringLiteral("frequency"),
-                                       QStringLiteral("Design frequency in MHz (\".\" as decimal point)."),
-                                       QStringLiteral("MHz"));
+    const QCommandLineOption frequency(
+        QStringLiteral("frequency"),
+        QStringLiteral("Design frequency in MHz for --sheet and --netlist (\".\" as decimal point)."),
+        QStringLiteral("MHz"));
     parser.addOptions({bands, sheet, netlist, inputMethod, outputMethod, frequency});
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("An amplifier data file (.amp)."),
                                  QStringLiteral("[FILE.amp]"));
@@ -190,7 +191,9 @@ int run(const QStringList& arguments)
         for (const analysis::BandRow& r : rows)
             failed += r.outcome == analysis::BandOutcome::Designed ? 0 : 1;
         if (failed > 0) {
-            complain(QStringLiteral("%1 of %2 bands have no design (see the Note column)").arg(failed).arg(rows.size()));
+            complain(QStringLiteral("%1 of %2 bands have no design (see the Note column)")
+                         .arg(failed)
+                         .arg(rows.size()));
             return kDesignFailed;
         }
         return kSuccess;

@@ -195,9 +195,9 @@ void TestBands::csvFormat()
     QCOMPARE(fields[2], QStringLiteral("3.0"));
     QCOMPARE(fields[8], QString::fromStdString(fixedText(rows[0].result.state.Co1, 1, '.')));
     QCOMPARE(fields[16], QString());
+    static const QRegularExpression number("^[0-9]+(\\.[0-9]+)?$");
     for (int i = 1; i < 16; ++i)
-        QVERIFY2(QRegularExpression("^[0-9]+\\.[0-9]+$").match(fields[i]).hasMatch() || (i == 12 && !fields[i].isEmpty()),
-                 qPrintable(fields[i]));
+        QVERIFY2(number.match(fields[i]).hasMatch(), qPrintable(fields[i]));
 
     const QStringList tabbed = QString::fromStdString(bandTableTabbed(rows, ',')).split("\r\n");
     QCOMPARE(tabbed[0].split('\t').size(), 17);

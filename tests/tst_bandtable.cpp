@@ -187,7 +187,8 @@ void TestBandTable::tableFills()
         QVERIFY(t->item(r, 1)->flags() & Qt::ItemIsEditable);
         QVERIFY(!(t->item(r, co1)->flags() & Qt::ItemIsEditable));
         if (hf)
-            QCOMPARE(cell(r, co1), QString::fromStdString(fixedText(table_->rows()[std::size_t(r)].result.state.Co1, 1, '.')));
+            QCOMPARE(cell(r, co1),
+                     QString::fromStdString(fixedText(table_->rows()[std::size_t(r)].result.state.Co1, 1, '.')));
     }
     // At the start-up entries Co1 falls below 10 pF on no HF band.
     for (int r = 0; r < 9; ++r)
@@ -237,7 +238,8 @@ void TestBandTable::marksAgreeWithMainWindow()
     QCOMPARE(rows[1].marked, true);
     QCOMPARE(rows[2].marked, true);
     QCOMPARE(rows[3].marked, true);
-    QVERIFY2(rows[1].tip.contains("Co1 50.7 pF is below the tuning capacitor minimum of 60 pF"), qPrintable(rows[1].tip));
+    QVERIFY2(rows[1].tip.contains("Co1 50.7 pF is below the tuning capacitor minimum of 60 pF"),
+             qPrintable(rows[1].tip));
     QVERIFY(rows[3].tip.contains("output Q raised to " + rows[3].qout));
     QCOMPARE(cell(4, note), QString());
 

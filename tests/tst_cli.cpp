@@ -106,12 +106,14 @@ void TestCli::exitCodes_data()
     QTest::newRow("sheet with a loaded Q raised")
         << QStringList{"--sheet", "--frequency", "144.3"} << 0 << "144.3" << "output Q raised to";
     QTest::newRow("design fails: load not a number")
-        << QStringList{"--netlist", badLoad_} << 1 << "" << "the design fails: 'ab  ' is not a valid floating point value";
+        << QStringList{"--netlist", badLoad_} << 1 << ""
+        << "the design fails: 'ab  ' is not a valid floating point value";
     QTest::newRow("design fails: no Q builds the input")
         << QStringList{"--sheet", bigCathode_} << 1 << ""
         << "the design fails: no loaded Q up to 200 builds the input network";
     QTest::newRow("bands: every row without a design")
-        << QStringList{"--bands", badLoad_} << 1 << "28,28.500,4.0,,,,,12.0,,,,,,,,,'ab  ' is not a valid floating point value\r\n"
+        << QStringList{"--bands", badLoad_} << 1
+        << "28,28.500,4.0,,,,,12.0,,,,,,,,,'ab  ' is not a valid floating point value\r\n"
         << "9 of 9 bands have no design (see the Note column)";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'.";
     QTest::newRow("nothing asked") << QStringList{tetrode_} << 2 << "" << "say what to print";
