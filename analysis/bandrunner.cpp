@@ -105,6 +105,7 @@ std::string tableText(const std::vector<BandRow>& rows, char delimiter, char sep
 std::vector<BandChoice> defaultBandChoices()
 {
     std::vector<BandChoice> choices;
+    choices.reserve(kAmateurBands.size());
     for (const AmateurBand& b : kAmateurBands)
         choices.push_back({b.name, defaultBandFrequency(b), b.hf});
     return choices;
