@@ -1,5 +1,9 @@
-// The program's entry: the start-up directory, the application object, the main
-// window, the message loop, exit code 0.
+// The program's entry: the command line when it has arguments of ours (decided
+// before any application object exists, so that it needs no display); else the
+// start-up directory, the application object, the main window, the message loop,
+// exit code 0.
+#include "cli.h"
+
 #include "ui/application.h"
 #include "ui/messages.h"
 #include "ui/startupdir.h"
@@ -35,6 +39,8 @@ public:
 int main(int argc, char* argv[])
 {
     (void)startupDirRecorded;
+    if (anodyne::cli::wantsCommandLine(argc, argv))
+        return anodyne::cli::runCommandLine(argc, argv);
     Application app(argc, argv);
     try {
         anodyne::ui::prepareApplication();

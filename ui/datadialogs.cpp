@@ -50,10 +50,12 @@ QString chooseDataFile(QWidget* parent, DataDialog kind)
     const QString folder = lastDataFolder();
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
-    const QString chosen = chooser() ? chooser()(dialog) : runDialog(dialog);
+    const QString chosen = chooseFile(dialog);
     if (!chosen.isEmpty())
         setLastDataFolder(QFileInfo(chosen).absolutePath());
     return chosen;
 }
+
+QString chooseFile(QFileDialog& dialog) { return chooser() ? chooser()(dialog) : runDialog(dialog); }
 
 } // namespace anodyne::ui

@@ -25,4 +25,7 @@ void setFileChooser(FileChooser chooser); // an empty chooser restores the real 
 // the next dialog); the chosen file or an empty text.
 QString chooseDataFile(QWidget* parent, DataDialog kind);
 
+// Shows any configured file dialog, or hands it to the chooser the tests set.
+QString chooseFile(QFileDialog& dialog);
+
 } // namespace anodyne::ui

@@ -1,9 +1,11 @@
 #include "umain.h"
 
+#include "bandtablewindow.h"
 #include "captionzoom.h"
 #include "controls.h"
 #include "controlview.h"
 #include "datadialogs.h"
+#include "exportfile.h"
 #include "mainform.h"
 #include "menus.h"
 #include "programfont.h"
@@ -20,6 +22,8 @@
 #include "tooltips.h"
 #include "windowfit.h"
 
+#include "analysis/netlist.h"
+#include "design/bands.h"
 #include "design/numericfield.h"
 #include "design/pass.h"
 #include "design/numtext.h"
@@ -180,12 +184,12 @@ SpinField* makeField(QWidget* parent, Control name, int left, int top, int width
 
 const QStringList& bandFrequencies()
 {
-    static const QStringList bands{
-        "1.830",  "1.920",  "3.550",  "3.650",   "3.750",   "7.030",   "7.060",   "7.120",
-        "10.125", "14.020", "14.080", "14.150",  "18.100",  "21.020",  "21.080",  "21.200",
-        "24.940", "28.050", "28.100", "28.200",  "28.500",  "29.000",  "29.250",  "29.500",
-        "50.090", "50.150", "50.250", "70.150",  "70.200",  "144.020", "144.060", "144.150",
-        "144.300", "144.350", "145.250", "145.500", "432.050", "432.200"};
+    static const QStringList bands = [] {
+        QStringList list;
+        for (const char* text : kBandListFrequencies)
+            list << QString::fromLatin1(text);
+        return list;
+    }();
     return bands;
 }
 
@@ -214,6 +218,7 @@ TMain::TMain(QWidget* parent)
     buildMenu();
     completeMenus(*this);
     addDesignMenu(*this);
+    addBandTableMenu(*this);
 
     image1_ = new Schematic(client);
     image1_->move(4, 7);
@@ -265,6 +270,7 @@ void TMain::buildMenu()
     };
     const Item items[] = {
         {file, "MOpen", "Open", &TMain::MOpenClick},     {file, "MSave", "Save Data", &TMain::MSaveClick},
+        {file, "MExportNetlist", "Export Netlist...", &TMain::MExportNetlistClick},
         {file, "MExit", "Exit", &TMain::MExitClick},     {help, "MUse", "Usage", &TMain::MUseClick},
         {help, "MAbout", "About", &TMain::MAboutClick},
     };
@@ -490,6 +496,8 @@ void TMain::Image1Click()
     const DesignResult result = runDesign(entries(), state_);
     state_ = result.state;
     complete = result.complete();
+    if (complete)
+        designed_ = state_;
     present(result, *view_);
 }
 
@@ -569,6 +577,21 @@ void TMain::MSaveClick()
     if (!path.isEmpty())
         rememberDataFile(QFile::decodeName(
             saveAmplifierData(*form_, QFile::encodeName(path).toStdString(), startupDir()).c_str()));
+}
+
+void TMain::MExportNetlistClick()
+{
+    // The deck is built from the last whole design: a chart click since then has
+    // overwritten the match figures of the state with those of a sweep frequency.
+    if (!designed_) {
+        showInformation(QStringLiteral("Click the schematic to design the amplifier first."),
+                        QStringLiteral("Export Netlist"));
+        return;
+    }
+    const QString path = chooseExportFile(this, QStringLiteral("NetlistDialog"), QStringLiteral("Export Netlist"),
+                                          QStringLiteral("SPICE netlist(*.cir)"), QStringLiteral("cir"));
+    if (!path.isEmpty())
+        writeExportFile(path, QByteArray::fromStdString(analysis::netlistDeck(*designed_)));
 }
 
 void TMain::MExitClick()

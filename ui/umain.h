@@ -23,6 +23,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 
@@ -67,6 +68,7 @@ public:
     void Chart2Click();
     void MOpenClick();
     void MSaveClick();
+    void MExportNetlistClick();
     void MExitClick();
     void MUseClick();
     void MAboutClick();
@@ -103,6 +105,7 @@ private:
     void markResults(bool complete);
 
     DesignState state_{};
+    std::optional<DesignState> designed_; // as the last pass that ran to its end left it
     std::unique_ptr<MainForm> form_;
     std::unique_ptr<ControlView> view_;
     QWidget* client_ = nullptr;

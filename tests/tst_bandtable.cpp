@@ -1,0 +1,305 @@
+// The windows of every band and of other programs: File > Export Netlist from
+// the main window, and the band table that follows the main window's entries.
+#include "boxguard.h"
+
+#include "analysis/netlist.h"
+#include "design/designform.h"
+#include "ui/application.h"
+#include "ui/bandtablewindow.h"
+#include "ui/datadialogs.h"
+#include "ui/umain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace anodyne;
+using anodyne::ui::TMain;
+
+class TestBandTable : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exportNetlist();
+    void exportNetlistFailure();
+    void menuOpensTable();
+    void tableFills();
+    void entriesRecomputeOnce();
+    void marksAgreeWithMainWindow();
+    void bandsAndFrequencies();
+    void copyAndExport();
+
+private:
+    ui::BandTableWindow* openTable();
+    QString cell(int row, int column) const { return table_->table()->item(row, column)->text(); }
+    int column(const QString& title) const;
+
+    QAction* action(const char* name) { return main_->findChild<QAction*>(QString::fromLatin1(name)); }
+    QStringList takeBoxes();
+
+    std::unique_ptr<test::BoxGuard> guard_;
+    std::unique_ptr<TMain> main_;
+    QTemporaryDir dir_;
+    ui::BandTableWindow* table_ = nullptr;
+};
+
+void TestBandTable::initTestCase()
+{
+    ui::prepareApplication();
+    QVERIFY(dir_.isValid());
+}
+
+void TestBandTable::init()
+{
+    guard_ = std::make_unique<test::BoxGuard>();
+    main_ = std::make_unique<TMain>();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+}
+
+void TestBandTable::cleanup()
+{
+    ui::setFileChooser({});
+    main_.reset();
+    const QStringList left = takeBoxes();
+    const QStringList stray = guard_->strayDialogs;
+    guard_.reset();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    QVERIFY2(stray.isEmpty(), "unexpected modal dialog");
+}
+
+QStringList TestBandTable::takeBoxes()
+{
+    QStringList out;
+    for (const ui::BoxRequest& b : guard_->boxes)
+        out << b.caption + " | " + b.text;
+    guard_->boxes.clear();
+    return out;
+}
+
+// The deck of the last whole design, also after a chart click has overwritten
+// the match figures with those of a sweep frequency.
+void TestBandTable::exportNetlist()
+{
+    int dialogs = 0;
+    QString answer = dir_.filePath("design"); // typed without the suffix
+    ui::setFileChooser([&](QFileDialog& d) {
+        ++dialogs;
+        [&] {
+            QCOMPARE(d.objectName(), QStringLiteral("NetlistDialog"));
+            QCOMPARE(d.acceptMode(), QFileDialog::AcceptSave);
+            QCOMPARE(d.defaultSuffix(), QStringLiteral("cir"));
+            QVERIFY(d.nameFilters().constFirst().contains("*.cir"));
+        }();
+        return answer + ".cir"; // the dialog adds the default suffix
+    });
+
+    QCOMPARE(action("MExportNetlist")->text(), QStringLiteral("Export Netlist..."));
+    action("MExportNetlist")->trigger();
+    QCOMPARE(dialogs, 0);
+    QCOMPARE(takeBoxes(), QStringList{"Export Netlist | Click the schematic to design the amplifier first."});
+
+    main_->Image1Click();
+    const std::string deck = analysis::netlistDeck(main_->state());
+    main_->Chart2Click();
+    QVERIFY(analysis::netlistDeck(main_->state()) != deck);
+    action("MExportNetlist")->trigger();
+    QCOMPARE(dialogs, 1);
+    QFile file(answer + ".cir");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), deck);
+    QCOMPARE(takeBoxes(), QStringList());
+}
+
+void TestBandTable::exportNetlistFailure()
+{
+    const QString path = dir_.filePath("no such folder/design.cir");
+    ui::setFileChooser([&](QFileDialog&) { return path; });
+    main_->Image1Click();
+    action("MExportNetlist")->trigger();
+    const QStringList boxes = takeBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].endsWith("| Cannot create file " + path + "."), qPrintable(boxes[0]));
+    QVERIFY(!QFile::exists(path));
+}
+
+ui::BandTableWindow* TestBandTable::openTable()
+{
+    action("MBandTable")->trigger();
+    table_ = main_->findChild<ui::BandTableWindow*>(QStringLiteral("BandTable"));
+    if (table_ != nullptr && table_->rows().empty())
+        QSignalSpy(table_, &ui::BandTableWindow::recomputed).wait(5000);
+    return table_;
+}
+
+int TestBandTable::column(const QString& title) const
+{
+    for (int c = 0; c < table_->table()->columnCount(); ++c)
+        if (table_->table()->horizontalHeaderItem(c)->text() == title)
+            return c;
+    qFatal("no column %s", qPrintable(title));
+}
+
+void TestBandTable::menuOpensTable()
+{
+    QAction* bandTable = action("MBandTable");
+    QVERIFY(bandTable != nullptr);
+    QCOMPARE(bandTable->text(), QStringLiteral("Band Table..."));
+    QCOMPARE(bandTable->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    // The Design menu stands before Help.
+    QStringList menus;
+    for (QAction* a : main_->menuBar()->actions())
+        menus << a->menu()->objectName();
+    QCOMPARE(menus.indexOf("MDesign") + 1, menus.indexOf("MHelp"));
+
+    QVERIFY(openTable() != nullptr);
+    QVERIFY(table_->isVisible());
+    QVERIFY(!table_->isModal());
+    action("MBandTable")->trigger(); // the same window again
+    QCOMPARE(main_->findChildren<ui::BandTableWindow*>().size(), qsizetype{1});
+}
+
+void TestBandTable::tableFills()
+{
+    QVERIFY(openTable());
+    QTableWidget* t = table_->table();
+    QCOMPARE(t->rowCount(), 13);
+    QCOMPARE(table_->rows().size(), std::size_t{9});
+    const int co1 = column("Co1 (pF)");
+    const int note = column("Note");
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const bool hf = r < 9;
+        QCOMPARE(t->item(r, 0)->checkState(), hf ? Qt::Checked : Qt::Unchecked);
+        QCOMPARE(cell(r, co1).isEmpty(), !hf);
+        QVERIFY(t->item(r, 1)->flags() & Qt::ItemIsEditable);
+        QVERIFY(!(t->item(r, co1)->flags() & Qt::ItemIsEditable));
+        if (hf)
+            QCOMPARE(cell(r, co1),
+                     QString::fromStdString(fixedText(table_->rows()[std::size_t(r)].result.state.Co1, 1, '.')));
+    }
+    // At the start-up entries Co1 falls below 10 pF on no HF band.
+    for (int r = 0; r < 9; ++r)
+        QCOMPARE(cell(r, note), QString());
+}
+
+// Opening a file changes many entries at once: the table runs once after them.
+void TestBandTable::entriesRecomputeOnce()
+{
+    QVERIFY(openTable());
+    QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
+    main_->form().setValue("UaSpinEdit", 2500);
+    main_->form().setValue("IaSpinEdit", 0.8L);
+    main_->form().setChecked("QoCheckBox", true); // the table designs all the same
+    QVERIFY(spy.wait(5000));
+    QTest::qWait(50);
+    QCOMPARE(spy.size(), qsizetype{1});
+    QCOMPARE(table_->rows()[0].result.state.Ua, 2500.0f);
+    QCOMPARE(int(table_->rows()[0].outcome), int(analysis::BandOutcome::Designed));
+    // A completed pass in the main window is another reason to look again.
+    main_->Image1Click();
+    QVERIFY(spy.wait(5000));
+}
+
+// A marked row says what the main window shows after the same clicks at that
+// frequency: Co1, and the loaded Qs the clicks raised.
+void TestBandTable::marksAgreeWithMainWindow()
+{
+    QVERIFY(openTable());
+    QTableWidget* t = table_->table();
+    t->item(11, 0)->setCheckState(Qt::Checked); // 144 MHz: the output needs Q steps
+    table_->findChild<QDoubleSpinBox*>("Co1MinimumSpin")->setValue(60);
+    QSignalSpy(table_, &ui::BandTableWindow::recomputed).wait(5000);
+    QCOMPARE(table_->rows().size(), std::size_t{10});
+
+    const int co1 = column("Co1 (pF)"), qin = column("Input Q"), qout = column("Output Q"), note = column("Note");
+    struct Seen {
+        int row;
+        QString mhz, co1, qin, qout, tip;
+        bool marked;
+    };
+    std::vector<Seen> rows;
+    for (int r : {4, 5, 6, 11}) // 14 MHz (76.6 pF), 18 (50.7), 21 (37.9), 144 (raised Q)
+        rows.push_back({r, cell(r, 1), cell(r, co1), cell(r, qin), cell(r, qout), t->item(r, co1)->toolTip(),
+                        t->item(r, co1)->background().style() != Qt::NoBrush});
+    QCOMPARE(rows[0].marked, false);
+    QCOMPARE(rows[1].marked, true);
+    QCOMPARE(rows[2].marked, true);
+    QCOMPARE(rows[3].marked, true);
+    QVERIFY2(rows[1].tip.contains("Co1 50.7 pF is below the tuning capacitor minimum of 60 pF"),
+             qPrintable(rows[1].tip));
+    QVERIFY(rows[3].tip.contains("output Q raised to " + rows[3].qout));
+    QCOMPARE(cell(4, note), QString());
+
+    auto* schematic = main_->findChild<QWidget*>("Image1");
+    for (const Seen& seen : rows) {
+        main_->form().setText("QilSpinEdit", "3.0");
+        main_->form().setText("QolSpinEdit", "13.0");
+        main_->form().setText("FrSpinEdit", seen.mhz.toStdString());
+        QSignalSpy passes(main_.get(), &TMain::designPassed);
+        for (int click = 0; click < 1000; ++click) {
+            QTest::mouseClick(schematic, Qt::LeftButton, {}, QPoint(100, 100));
+            if (passes.last().at(0).toBool())
+                break;
+        }
+        takeBoxes(); // the "Unrealized ... Network!" boxes of the clicks
+        QVERIFY(passes.last().at(0).toBool());
+        QCOMPARE(QString::fromStdString(main_->form().text("Co1Label")), seen.co1 + "pF");
+        QCOMPARE(QString::fromStdString(main_->form().text("QilSpinEdit")), seen.qin);
+        QCOMPARE(QString::fromStdString(main_->form().text("QolSpinEdit")), seen.qout);
+        QCOMPARE(main_->state().Co1 < 60, seen.marked);
+    }
+}
+
+void TestBandTable::bandsAndFrequencies()
+{
+    QVERIFY(openTable());
+    QTableWidget* t = table_->table();
+    QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
+    t->item(2, 1)->setText("7.15"); // 40 m at another frequency
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(cell(2, 1), QStringLiteral("7.150"));
+    QCOMPARE(double(table_->rows()[2].mhz), 7.15);
+    t->item(2, 1)->setText("seven"); // not a frequency: the row keeps its own
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(cell(2, 1), QStringLiteral("7.150"));
+    t->item(0, 0)->setCheckState(Qt::Unchecked); // 160 m out
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(table_->rows().size(), std::size_t{8});
+    QCOMPARE(table_->rows()[0].band, std::string("3.5"));
+    QCOMPARE(cell(0, column("Co1 (pF)")), QString());
+}
+
+void TestBandTable::copyAndExport()
+{
+    QVERIFY(openTable());
+    table_->findChild<QPushButton*>("CopyButton")->click();
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied, table_->tabbedText());
+    QVERIFY(copied.startsWith("Band\tFrequency (MHz)\t"));
+    QCOMPARE(copied.count("\r\n"), 10);
+
+    const QString path = dir_.filePath("bands.csv");
+    ui::setFileChooser([&](QFileDialog& d) { return d.objectName() == "CsvDialog" ? path : QString(); });
+    table_->findChild<QPushButton*>("ExportCsvButton")->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    QCOMPARE(csv, table_->csvText().toUtf8());
+    QVERIFY(csv.startsWith("Band,Frequency (MHz),"));
+}
+
+QTEST_MAIN(TestBandTable)
+#include "tst_bandtable.moc"
