@@ -2,7 +2,7 @@
 
 #include "analysis/bandrunner.h"
 #include "analysis/netlist.h"
-#include "analysis/sheettext.h"
+#include "ui/sheettext.h"
 #include "datafile/dataline.h"
 #include "datafile/textfile.h"
 #include "design/apperror.h"
@@ -208,7 +208,7 @@ int run(const QStringList& arguments)
     }
     if (!note.isEmpty())
         complain(note);
-    print(parser.isSet(sheet) ? analysis::sheetText(row.result.state, '.') : analysis::netlistDeck(row.result.state));
+    print(parser.isSet(sheet) ? ui::sheetText(row.result.state, '.') : analysis::netlistDeck(row.result.state));
     return kSuccess;
 }
 

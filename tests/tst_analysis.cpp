@@ -4,7 +4,7 @@
 #include "fakeform.h"
 #include "passrunner.h"
 
-#include "analysis/sheettext.h"
+#include "ui/sheettext.h"
 #include "analysis/stresses.h"
 #include "design/numtext.h"
 
@@ -21,6 +21,8 @@
 
 using namespace anodyne;
 using namespace anodyne::analysis;
+using anodyne::ui::sheetText;
+using anodyne::ui::significantText;
 using anodyne::test::Entries;
 using anodyne::test::FakeForm;
 

@@ -2,7 +2,7 @@
 // passes, and that its copy and its PDF carry the same figures as the sheet text.
 #include "boxguard.h"
 
-#include "analysis/sheettext.h"
+#include "ui/sheettext.h"
 #include "design/numtext.h"
 #include "ui/application.h"
 #include "ui/programfont.h"
@@ -137,7 +137,7 @@ void TestSheetWindow::followsEveryPass()
     clickSchematic();
     QVERIFY(w->hasFigures());
     const QString first = w->plainText();
-    QCOMPARE(first, QString::fromStdString(analysis::sheetText(main_->state(), separator)));
+    QCOMPARE(first, QString::fromStdString(ui::sheetText(main_->state(), separator)));
     QVERIFY(first.contains(QString::fromStdString(fixedText(14.05L, 2, separator)) + " MHz"));
     QVERIFY(part<QTextBrowser>("SheetBody")->toPlainText().contains(QStringLiteral("Co1 peak voltage with Ua")));
     auto* chart = part<QChartView>("SheetChart");
@@ -164,7 +164,7 @@ void TestSheetWindow::followsEveryPass()
     main_->findChild<QCheckBox*>(QStringLiteral("QoCheckBox"))->setChecked(false);
     clickSchematic();
     QVERIFY(w->hasFigures());
-    QCOMPARE(w->plainText(), QString::fromStdString(analysis::sheetText(main_->state(), separator)));
+    QCOMPARE(w->plainText(), QString::fromStdString(ui::sheetText(main_->state(), separator)));
     QVERIFY(part<QTextBrowser>("SheetBody")->isVisibleTo(w));
 
     // Closed, it misses a pass that does not complete; opened again, it shows where the design stands.
@@ -184,7 +184,7 @@ void TestSheetWindow::copyIsTheSheetText()
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     part<QPushButton>("SheetCopy")->click();
     const QString text = QGuiApplication::clipboard()->text();
-    QCOMPARE(text, QString::fromStdString(analysis::sheetText(main_->state(), '.')));
+    QCOMPARE(text, QString::fromStdString(ui::sheetText(main_->state(), '.')));
     QVERIFY(text.contains(QStringLiteral("\nCo1 ")));
     QVERIFY(text.contains(QStringLiteral("\n2f ")));
     QVERIFY(w->hasFigures());
@@ -220,9 +220,9 @@ void TestSheetWindow::pdfIsOnePageWithTheFigures()
     const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
     const analysis::DesignAnalysis a = analysis::analyseDesign(main_->state());
     for (const std::string& figure :
-         {analysis::significantText(a.out.co1PeakWithUa, 3, '.') + " V",
-          analysis::significantText(a.out.co1.peakVoltage, 3, '.') + " V",
-          analysis::significantText(a.in.li.rmsCurrent, 3, '.') + " A", fixedText(a.harmonics[0].db, 1, '.') + " dB",
+         {ui::significantText(a.out.co1PeakWithUa, 3, '.') + " V",
+          ui::significantText(a.out.co1.peakVoltage, 3, '.') + " V",
+          ui::significantText(a.in.li.rmsCurrent, 3, '.') + " A", fixedText(a.harmonics[0].db, 1, '.') + " dB",
           std::string("Frequency, MHz")})
         QVERIFY2(printed.contains(QString::fromStdString(figure)), figure.c_str());
 }

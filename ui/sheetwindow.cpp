@@ -47,7 +47,7 @@ constexpr qreal kChartShare = 0.34; // of the printed page's height
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QString tableHtml(const analysis::SheetTable& t)
+QString tableHtml(const ui::SheetTable& t)
 {
     QString h = QStringLiteral("<p style=\"margin-top:8px; margin-bottom:2px\"><b>%1</b></p>"
                                "<table cellspacing=\"0\" cellpadding=\"2\" border=\"1\" "
@@ -138,7 +138,7 @@ void SheetWindow::setFiguresVisible(bool visible)
 void SheetWindow::showDesign(const DesignState& state, char separator)
 {
     analysis_ = analysis::analyseDesign(state);
-    content_ = analysis::sheetContent(analysis_, separator);
+    content_ = ui::sheetContent(analysis_, separator);
     if (!content_.valid) {
         showNoDesign(q(content_.headline));
         return;
@@ -163,12 +163,12 @@ void SheetWindow::showNoDesign(const QString& why)
     setFiguresVisible(false);
 }
 
-QString SheetWindow::plainText() const { return content_.valid ? q(analysis::sheetText(content_)) : QString(); }
+QString SheetWindow::plainText() const { return content_.valid ? q(ui::sheetText(content_)) : QString(); }
 
 QString SheetWindow::html() const
 {
     QString h;
-    for (const analysis::SheetTable& t : content_.tables)
+    for (const ui::SheetTable& t : content_.tables)
         h += tableHtml(t);
     for (const std::string& m : content_.model)
         h += QStringLiteral("<p style=\"margin-top:6px\">%1</p>").arg(q(m).toHtmlEscaped());

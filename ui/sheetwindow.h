@@ -5,7 +5,7 @@
 // be copied as plain text, saved as a one-page PDF and printed.
 #pragma once
 
-#include "analysis/sheettext.h"
+#include "ui/sheettext.h"
 #include "analysis/stresses.h"
 
 #include <QWidget>
@@ -50,7 +50,7 @@ private:
     void setFiguresVisible(bool visible);
 
     analysis::DesignAnalysis analysis_;
-    analysis::SheetContent content_;
+    ui::SheetContent content_;
     QLabel* headline_ = nullptr;
     QTextBrowser* body_ = nullptr;
     QChartView* chart_ = nullptr;

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
-namespace anodyne::analysis {
+namespace anodyne::ui {
+using namespace analysis;
 namespace {
 
 constexpr int kValueDigits = 4;  // component values: what a builder sets a part to
@@ -76,7 +77,7 @@ std::string significantText(long double value, int digits, char separator)
     return fixedText(value, decimals, separator);
 }
 
-SheetContent sheetContent(const DesignAnalysis& a, char sep)
+SheetContent sheetContent(const analysis::DesignAnalysis& a, char sep)
 {
     SheetContent c;
     c.title = "Design sheet";
@@ -176,4 +177,4 @@ std::string sheetText(const DesignState& state, char separator)
     return sheetText(sheetContent(analyseDesign(state), separator));
 }
 
-} // namespace anodyne::analysis
+} // namespace anodyne::ui

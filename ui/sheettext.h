@@ -2,12 +2,12 @@
 // window, the clipboard, the printed page and the command line.
 #pragma once
 
-#include "stresses.h"
+#include "analysis/stresses.h"
 
 #include <string>
 #include <vector>
 
-namespace anodyne::analysis {
+namespace anodyne::ui {
 
 // A value to `digits` significant digits (never fewer whole digits than it has),
 // in the program's fixed-point form with the user's decimal separator.
@@ -27,10 +27,10 @@ struct SheetContent {
     std::vector<std::string> model;    // the model and the rules of thumb in words, one paragraph each
 };
 
-SheetContent sheetContent(const DesignAnalysis& analysis, char separator);
+SheetContent sheetContent(const analysis::DesignAnalysis& analysis, char separator);
 
 // Columns padded with blanks, tables separated by an empty line.
 std::string sheetText(const SheetContent& content);
 std::string sheetText(const DesignState& state, char separator);
 
-} // namespace anodyne::analysis
+} // namespace anodyne::ui
