@@ -2,12 +2,14 @@
 
 #include "analysis/bandrunner.h"
 #include "analysis/netlist.h"
-#include "ui/sheettext.h"
 #include "datafile/dataline.h"
 #include "datafile/textfile.h"
 #include "design/apperror.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
+#include "ui/bandtext.h"
+#include "ui/sheettext.h"
+#include "ui/texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -154,7 +156,7 @@ int run(const QStringList& arguments)
         if (!files.isEmpty())
             entries = entriesFromFile(QFile::encodeName(files.constFirst()).toStdString());
     } catch (const AppError& e) {
-        complain(QString::fromStdString(e.text()));
+        complain(ui::errorWording(e.kind(), QString::fromStdString(e.detail())));
         return kBadUsage;
     }
     for (const auto& [option, method] : {std::pair{&inputMethod, &entries.inputMethod},
@@ -186,7 +188,7 @@ int run(const QStringList& arguments)
     if (parser.isSet(bands)) {
         const std::vector<analysis::BandRow> rows =
             analysis::runBands(entries, DesignState{}, analysis::defaultBandChoices());
-        print(analysis::bandTableCsv(rows));
+        print(ui::bandTableCsv(rows));
         int failed = 0;
         for (const analysis::BandRow& r : rows)
             failed += r.outcome == analysis::BandOutcome::Designed ? 0 : 1;
@@ -201,7 +203,7 @@ int run(const QStringList& arguments)
 
     // The design at Fr, with the loaded Qs raised as the window's clicks would.
     const analysis::BandRow row = analysis::runBand(entries, DesignState{}, std::string(), entries.Fr);
-    const QString note = QString::fromStdString(analysis::bandRowNote(row));
+    const QString note = QString::fromStdString(ui::bandRowNote(row));
     if (row.outcome != analysis::BandOutcome::Designed) {
         complain(QStringLiteral("the design fails: ") + note);
         return kDesignFailed;

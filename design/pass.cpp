@@ -11,20 +11,6 @@
 namespace anodyne {
 namespace {
 
-FaultKind faultOf(ErrorKind kind)
-{
-    switch (kind) {
-    case ErrorKind::DivisionByZero:
-        return FaultKind::DivisionByZero;
-    case ErrorKind::Overflow:
-        return FaultKind::Overflow;
-    case ErrorKind::NotANumber:
-        return FaultKind::NotANumber;
-    default:
-        return FaultKind::InvalidOperation;
-    }
-}
-
 // The match label names the conjugate of the port's reactance, so its sign is
 // asked for: a NaN reactance cannot be compared, and that ends the pass here.
 void signOfPort(float X) { (void)(Ext(X) > 0.0); }

@@ -3,6 +3,7 @@
 // window's presenter turns a result into labels, boxes and focus.
 #pragma once
 
+#include "apperror.h"
 #include "designstate.h"
 #include "extended.h"
 
@@ -79,5 +80,34 @@ struct DesignResult {
 
     bool complete() const { return end == PassEnd::Complete; }
 };
+
+// A pass's fault and the error that the window or a command line words.
+inline FaultKind faultOf(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::DivisionByZero:
+        return FaultKind::DivisionByZero;
+    case ErrorKind::Overflow:
+        return FaultKind::Overflow;
+    case ErrorKind::NotANumber:
+        return FaultKind::NotANumber;
+    default:
+        return FaultKind::InvalidOperation;
+    }
+}
+
+inline ErrorKind errorKindOf(FaultKind fault)
+{
+    switch (fault) {
+    case FaultKind::DivisionByZero:
+        return ErrorKind::DivisionByZero;
+    case FaultKind::Overflow:
+        return ErrorKind::Overflow;
+    case FaultKind::NotANumber:
+        return ErrorKind::NotANumber;
+    default:
+        return ErrorKind::InvalidOperation;
+    }
+}
 
 } // namespace anodyne

@@ -4,6 +4,7 @@
 #include "passrunner.h"
 
 #include "analysis/bandrunner.h"
+#include "ui/bandtext.h"
 #include "design/bands.h"
 #include "design/pass.h"
 
@@ -14,6 +15,7 @@
 
 using namespace anodyne;
 using namespace anodyne::analysis;
+using namespace anodyne::ui;
 using anodyne::test::Entries;
 using anodyne::test::FakeForm;
 

@@ -5,6 +5,8 @@
 #include "programfont.h"
 #include "umain.h"
 
+#include "bandtext.h"
+
 #include "design/numericfield.h"
 #include "design/numtext.h"
 
@@ -61,7 +63,7 @@ BandTableWindow::BandTableWindow(TMain& main)
     top->addWidget(exportButton);
 
     QStringList titles{QStringLiteral("Band"), QStringLiteral("Frequency (MHz)")};
-    const std::vector<std::string>& header = analysis::bandTableHeader();
+    const std::vector<std::string>& header = ui::bandTableHeader();
     for (std::size_t i = 2; i < header.size(); ++i) // after the runner's band and frequency
         titles << qs(header[i]);
     table_ = new QTableWidget(static_cast<int>(choices_.size()), static_cast<int>(titles.size()), this);
@@ -150,7 +152,7 @@ void BandTableWindow::fillTable()
         QColor shade;
         if (index >= 0) {
             const analysis::BandRow& row = rows_[static_cast<std::size_t>(index)];
-            cells = analysis::bandTableCells(row, separator, co1MinimumPf());
+            cells = ui::bandTableCells(row, separator, co1MinimumPf());
             tip = qs(cells.back());
             if (row.outcome != analysis::BandOutcome::Designed)
                 shade = kFailed;
@@ -201,10 +203,10 @@ void BandTableWindow::itemEdited(QTableWidgetItem* item)
 
 QString BandTableWindow::tabbedText() const
 {
-    return qs(analysis::bandTableTabbed(rows_, main_.entries().separator, co1MinimumPf()));
+    return qs(ui::bandTableTabbed(rows_, main_.entries().separator, co1MinimumPf()));
 }
 
-QString BandTableWindow::csvText() const { return qs(analysis::bandTableCsv(rows_, co1MinimumPf())); }
+QString BandTableWindow::csvText() const { return qs(ui::bandTableCsv(rows_, co1MinimumPf())); }
 
 void BandTableWindow::copyTable() { QGuiApplication::clipboard()->setText(tabbedText()); }
 

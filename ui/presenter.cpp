@@ -113,20 +113,6 @@ QString mathNoticeText(MathNotice notice)
     return {};
 }
 
-ErrorKind errorKindOf(FaultKind fault)
-{
-    switch (fault) {
-    case FaultKind::DivisionByZero:
-        return ErrorKind::DivisionByZero;
-    case FaultKind::Overflow:
-        return ErrorKind::Overflow;
-    case FaultKind::NotANumber:
-        return ErrorKind::NotANumber;
-    default:
-        return ErrorKind::InvalidOperation;
-    }
-}
-
 } // namespace
 
 void setFieldValue(WindowView& view, Control field, long double value)
