@@ -54,8 +54,8 @@ constexpr int kClientWidth = 788;
 constexpr int kClientHeight = 703;
 constexpr int kEditHeight = 21;
 
-// Verdana as asked for; where it is missing, DejaVu Sans with the same pixel size.
-QFont verdana(int pixels, bool bold = false)
+// The program's face (programfont.h) at a pixel size.
+QFont face(int pixels, bool bold = false)
 {
     QFont f = programFont(pixels);
     f.setBold(bold);
@@ -198,11 +198,10 @@ TMain::TMain(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint)
 {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral(" Anodyne PA V1.0     (c) 2026 Anodyne PA developers"));
     // The window shows the application's icon, which the program's entry sets.
-    setFont(verdana(k8pt));
+    setFont(face(k8pt));
 
     // The client area scrolls where the screen is smaller than the window.
     auto* scroller = new QScrollArea(this);
@@ -287,13 +286,13 @@ void TMain::buildSchematicLabels(QWidget* client)
 {
     for (const LabelPlace& lp : kSchematicLabels) {
         auto* l = new ResultLabel(objectNameQ(lp.name), lp.sizing, lp.x, lp.y, client, lp.width, lp.height);
-        QFont f = verdana(k10pt);
+        QFont f = face(k10pt);
         QColor colour(Qt::darkBlue);
         if (lp.name == K::Label22) {
-            f = verdana(k8pt);
+            f = face(k8pt);
             colour = Qt::red;
         } else if (lp.name == K::SLabel) {
-            f = verdana(k7pt);
+            f = face(k7pt);
             colour = Qt::red;
         }
         l->setFont(f);
@@ -351,7 +350,7 @@ void TMain::buildTubeGroup(QWidget* client)
         box->setGeometry(7, m.top, 196, 58);
         for (const auto& [name, top] : {std::pair{m.com, 16}, std::pair{m.swr, 35}}) {
             auto* l = new ResultLabel(objectNameQ(name), S::Fixed, 10, top, box, 180, 16);
-            l->setFont(verdana(k8pt, true));
+            l->setFont(face(k8pt, true));
         }
     }
 
