@@ -3,8 +3,12 @@
 #include "apperror.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace anodyne {
@@ -37,6 +41,49 @@ Decimal exactDecimal(long double v)
     const std::size_t lead = std::min(d.digits.find_first_not_of('0'), d.digits.size());
     d.digits.erase(0, lead);
     d.point -= static_cast<int>(lead);
+    return d;
+}
+
+// The first 18 significant digits of |v| straight from to_chars, which rounds the
+// exact value correctly but half to even. That is the display rule's rounding
+// unless the exact expansion ends in a 5 at its 19th digit, a tie: only a double
+// whose expansion has exactly 19 significant digits can be one, and those (and
+// anything not a double, or not clearly away from that count) take the exact route.
+// Only the first `needed` digits are kept (the rounding after them looks at one digit
+// more, and the 18 digits are already rounded), so short texts stay off the heap.
+std::optional<Decimal> eighteenDigits(long double v, int neededAfterPoint)
+{
+    const double x = std::fabs(static_cast<double>(v));
+    if (static_cast<long double>(x) != std::fabs(v) || x == 0.0)
+        return std::nullopt;
+    int e = 0;
+    auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(x, &e), 53));
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    const int q = e - 53 + zeros; // x = m 2^q, m odd
+    if (q >= 0) {
+        if (x >= 1e18)
+            return std::nullopt;
+    } else {
+        // x = m 5^-q / 10^-q: as many significant digits as the whole number m 5^-q.
+        const double log10N = std::log10(static_cast<double>(m)) - q * 0.69897000433601880479;
+        if (std::fabs(log10N - std::round(log10N)) < 1e-6 || std::floor(log10N) + 1 == 19)
+            return std::nullopt;
+    }
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
+    const std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf)); // d.ddd...e+XX
+    int exponent = 0;
+    const std::size_t at = t.find('e');
+    const char* from = t.data() + at + 1 + (t[at + 1] == '+' ? 1 : 0);
+    std::from_chars(from, t.data() + t.size(), exponent);
+    char digits[18];
+    digits[0] = t[0];
+    t.substr(2, 17).copy(digits + 1, 17);
+    Decimal d;
+    d.point = exponent + 1;
+    const int keep = std::clamp(d.point + neededAfterPoint + 1, 1, 18);
+    d.digits.assign(digits, static_cast<std::size_t>(keep));
     return d;
 }
 
@@ -105,8 +152,13 @@ std::string fixedText(long double value, int decimals, char separator)
 {
     if (!std::isfinite(value))
         return nonFinite(value);
-    Decimal d = exactDecimal(value);
-    roundTo(d, 18);
+    Decimal d;
+    if (auto fast = eighteenDigits(value, decimals)) {
+        d = std::move(*fast);
+    } else {
+        d = exactDecimal(value);
+        roundTo(d, 18);
+    }
     roundTo(d, d.point + decimals);
     std::string out = value < 0 && !d.digits.empty() ? "-" : "";
     appendPlaces(out, d, decimals, separator);
@@ -140,6 +192,48 @@ std::string integerText(std::int64_t value)
     return std::string(buf, res.ptr);
 }
 
+namespace {
+
+// A plain decimal of at most 19 digits and 27 decimals, the texts the program
+// writes itself: its digits are an exact whole number and 10^decimals an exact
+// long double, so one division rounds the true value once, as from_chars would,
+// at a fraction of the cost. Anything else is left to from_chars.
+std::optional<long double> shortDecimal(std::string_view t)
+{
+    static constexpr std::array<long double, 28> kPowersOfTen = [] {
+        std::array<long double, 28> p{};
+        long double v = 1;
+        for (auto& x : p) {
+            x = v;
+            v *= 10;
+        }
+        return p;
+    }();
+    const bool negative = !t.empty() && t.front() == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1; // no point yet
+    for (std::size_t i = negative ? 1 : 0; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else if (c >= '0' && c <= '9' && count < 19) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0 || decimals >= static_cast<int>(kPowersOfTen.size()))
+        return std::nullopt;
+    const long double v = static_cast<long double>(digits) / kPowersOfTen[static_cast<std::size_t>(std::max(decimals, 0))];
+    return negative ? -v : v;
+}
+
+} // namespace
+
 std::optional<long double> tryParseNumber(std::string_view text, char separator)
 {
     std::string t(trimmed(text));
@@ -152,6 +246,8 @@ std::optional<long double> tryParseNumber(std::string_view text, char separator)
     if (separator != '.' && t.find('.') != std::string::npos)
         return std::nullopt;
     std::replace(t.begin(), t.end(), separator, '.');
+    if (const auto v = shortDecimal(t))
+        return *v;
     long double v = 0;
     const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size())
