@@ -1,8 +1,7 @@
-// The program's entry: the start-up directory, the application object, the main
-// window, the message loop, exit code 0.
+// The program's entry: the application object, the main window, the message
+// loop, exit code 0.
 #include "ui/application.h"
 #include "ui/messages.h"
-#include "ui/startupdir.h"
 #include "ui/uhelp.h"
 #include "ui/uinfo.h"
 #include "ui/umain.h"
@@ -10,12 +9,6 @@
 #include <QApplication>
 
 namespace {
-
-// Recorded while the program's modules are initialised, before any window exists.
-const bool startupDirRecorded = [] {
-    anodyne::ui::recordStartupDir();
-    return true;
-}();
 
 // The message loop's error display: whatever escapes an event's handling is shown
 // and the loop goes on with the next event.
@@ -34,7 +27,6 @@ public:
 
 int main(int argc, char* argv[])
 {
-    (void)startupDirRecorded;
     Application app(argc, argv);
     try {
         anodyne::ui::prepareApplication();

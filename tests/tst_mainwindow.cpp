@@ -12,7 +12,6 @@
 #include "ui/programfont.h"
 #include "ui/resultlabel.h"
 #include "ui/spinfield.h"
-#include "ui/startupdir.h"
 #include "ui/swrchart.h"
 #include "ui/umain.h"
 
@@ -703,16 +702,12 @@ void TestMainWindow::menuEntries()
     QVERIFY(!window().isVisible());
 }
 
-// The File menu end to end: the dialogs as configured, a new file in the start-up
-// directory, an update of it, and loading it back into changed controls.
+// The File menu end to end: the dialogs as configured, a new file in the chosen
+// folder, an update of it, and loading it back into changed controls.
 void TestMainWindow::saveAndOpenThroughDialogs()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString oldCwd = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    ui::recordStartupDir();
-    QDir::setCurrent(oldCwd);
 
     QStringList seen;
     QString answer;
@@ -727,7 +722,7 @@ void TestMainWindow::saveAndOpenThroughDialogs()
     find<QAction>("MSave")->trigger();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 
-    answer = dir.filePath("elsewhere/test.amp"); // the dialog's folder is not used for a new file
+    answer = dir.filePath("test.amp"); // a new file: the remarks and a blank before the chosen name
     find<QAction>("MSave")->trigger();
     const QString saved = dir.filePath(" test.amp");
     QVERIFY(QFile::exists(saved));

@@ -2,19 +2,18 @@
 
 #include "captionzoom.h"
 #include "datadialogs.h"
+#include "filehandlers.h"
 #include "mainform.h"
 #include "programfont.h"
 #include "messages.h"
 #include "resultlabel.h"
 #include "schematic.h"
 #include "spinfield.h"
-#include "startupdir.h"
 #include "swrchart.h"
 
 #include "design/driver.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
-#include "datafile/ampfile.h"
 #include "sweep/sweep.h"
 
 #include <QAbstractButton>
@@ -22,7 +21,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -484,14 +482,14 @@ void TMain::MOpenClick()
 {
     const QString path = chooseDataFile(this, DataDialog::Open);
     if (!path.isEmpty())
-        loadAmplifierData(*form_, QFile::encodeName(path).toStdString());
+        openData(*form_, path);
 }
 
 void TMain::MSaveClick()
 {
     const QString path = chooseDataFile(this, DataDialog::Save);
     if (!path.isEmpty())
-        saveAmplifierData(*form_, QFile::encodeName(path).toStdString(), startupDir());
+        saveData(*form_, path);
 }
 
 void TMain::MExitClick()

@@ -7,9 +7,9 @@
 // the toolkit-free design pass (design/), and a complete pass ends with the band
 // proposal of the sweeps (sweep/); a chart click runs that chart's sweep and only
 // plots the points it returns; the File menu shows the dialogs and hands the chosen
-// file to the .amp reader and writer (datafile/), which work on the form interface
-// too; About and Help show windows created after this one. Every handler runs
-// guarded: an error that escapes it is shown by the error display, and the
+// file and the entries as plain values to the .amp reader and writer (datafile/,
+// through filehandlers); About and Help show windows created after this one.
+// Every handler runs guarded: an error that escapes it is shown by the error display, and the
 // program goes on.
 #pragma once
 
