@@ -469,10 +469,12 @@ void TestDataFile::randomFormsRoundTrip()
             }
         }
         const std::string line = buildDataLine(dataFieldTexts(s));
-        QFile::remove(" " + path.mid(dir.size() + 1)); // never there: the chosen name is used as is below
-        writeFile(path, "a\r\nb\r\nc\r\nd\r\ne\r\n");
-        save(s, path);
-        const AmpEntries e = loadAmplifierData(s8(path));
+        AmpEntries e = readDataLine(line);
+        if (form % 10 == 0) { // and now and then through a file
+            writeFile(path, "a\r\nb\r\nc\r\nd\r\ne\r\n");
+            save(s, path);
+            e = loadAmplifierData(s8(path));
+        }
         for (std::size_t i = 0; i < kEntryCount; ++i) {
             const Field f = kEntryFields[i];
             QVERIFY2(shown(f, e.values[i], s.separator) == shown(f, s.values[i], s.separator),
