@@ -89,11 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const char separator : {'.', ','}) {
         for (std::size_t i = 0; i < kEntryCount; ++i) {
-            const NumericFieldSpec& spec = fieldSpec(kEntryFields[i]);
-            const std::string set = fieldValueText(spec, s.values[i], separator);
-            const std::string loaded = fieldValueText(spec, e.values[i], separator);
+            const NumericFieldSpec& rules = fieldSpec(kEntryFields[i]);
+            const std::string set = fieldValueText(rules, s.values[i], separator);
+            const std::string loaded = fieldValueText(rules, e.values[i], separator);
             check(set == loaded, "a field shows another value after saving and loading",
-                  std::string(spec.name) + ": " + set + " -> " + loaded + " (line: " + lines[4] + ")");
+                  std::string(rules.name) + ": " + set + " -> " + loaded + " (line: " + lines[4] + ")");
         }
     }
     std::string ra = s.ra.substr(0, kRaReadLength);

@@ -41,9 +41,9 @@ private:
 
 inline long double entryValue(Field field, std::uint8_t mode, std::uint64_t bits)
 {
-    const NumericFieldSpec& spec = fieldSpec(field);
-    const long double lo = spec.minimum;
-    const long double hi = spec.maximum;
+    const NumericFieldSpec& rules = fieldSpec(field);
+    const long double lo = rules.minimum;
+    const long double hi = rules.maximum;
     const long double unitInterval = static_cast<long double>(bits >> 11U) * 0x1p-53L;
     switch (mode % 4U) {
     case 0: {
@@ -53,7 +53,7 @@ inline long double entryValue(Field field, std::uint8_t mode, std::uint64_t bits
     case 1:
         return lo + (hi - lo) * unitInterval;
     case 2: {
-        const long double unit = std::pow(10.0L, -spec.decimals);
+        const long double unit = std::pow(10.0L, -rules.decimals);
         const auto steps = static_cast<std::uint64_t>((hi - lo) / unit);
         const long double n = static_cast<long double>((bits & 0xFFFFFFFFU) % (steps + 1));
         const long double nudge = (static_cast<long double>((bits >> 32U) % 2001U) - 1000.0L) * 1e-13L;

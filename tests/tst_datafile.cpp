@@ -453,19 +453,19 @@ void TestDataFile::randomFormsRoundTrip()
     for (int form = 0; form < 3000; ++form) {
         AmpSnapshot s = startup(form % 2 ? ',' : '.');
         for (std::size_t i = 0; i < kEntryCount; ++i) {
-            const NumericFieldSpec& spec = fieldSpec(kEntryFields[i]);
-            const long double unit = std::pow(10.0L, -spec.decimals);
+            const NumericFieldSpec& rules = fieldSpec(kEntryFields[i]);
+            const long double unit = std::pow(10.0L, -rules.decimals);
             const long double u = random.generateDouble();
             switch (random.bounded(3)) {
             case 0:
-                s.values[i] = spec.minimum + (spec.maximum - spec.minimum) * u;
+                s.values[i] = rules.minimum + (rules.maximum - rules.minimum) * u;
                 break;
             case 1:
-                s.values[i] = std::floor((spec.minimum + (spec.maximum - spec.minimum) * u) / unit) * unit +
+                s.values[i] = std::floor((rules.minimum + (rules.maximum - rules.minimum) * u) / unit) * unit +
                               unit / 2 + (random.generateDouble() - 0.5) * 1e-9L * unit;
                 break;
             default:
-                s.values[i] = (u * 3 - 1) * spec.maximum;
+                s.values[i] = (u * 3 - 1) * rules.maximum;
             }
         }
         const std::string line = buildDataLine(dataFieldTexts(s));
@@ -729,15 +729,15 @@ void TestDataFile::twoCopiesSavingKeepEveryRecord()
     const QString path = save(startup(), dir + "/shared.amp");
     QProcess first;
     QProcess second;
-    first.start(AMP_SAVE_HELPER, {path, "150", "7.03"});
-    second.start(AMP_SAVE_HELPER, {path, "150", "21.2"});
+    first.start(AMP_SAVE_HELPER, {path, "300", "7.03"});
+    second.start(AMP_SAVE_HELPER, {path, "300", "21.2"});
     QVERIFY(first.waitForFinished(120000) && second.waitForFinished(120000));
     QCOMPARE(QString(first.readAllStandardOutput()).trimmed(), "ok " + path);
     QCOMPARE(QString(second.readAllStandardOutput()).trimmed(), "ok " + path);
     const QStringList lines = fileLines(path);
-    QCOMPARE(lines.size(), 7 + 301 * 10);
-    QCOMPARE(lines.filter("F = 7.03MHz").size(), 150);
-    QCOMPARE(lines.filter("F = 21.2MHz").size(), 150);
+    QCOMPARE(lines.size(), 7 + 601 * 10);
+    QCOMPARE(lines.filter("F = 7.03MHz").size(), 300);
+    QCOMPARE(lines.filter("F = 21.2MHz").size(), 300);
     QCOMPARE(dirEntries(dir), QStringList{" shared.amp"});
 }
 
