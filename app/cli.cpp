@@ -2,8 +2,8 @@
 
 #include "analysis/bandrunner.h"
 #include "analysis/netlist.h"
+#include "datafile/ampfile.h"
 #include "datafile/dataline.h"
-#include "datafile/textfile.h"
 #include "design/apperror.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
@@ -73,25 +73,21 @@ long double asField(Field field, long double value)
 // "Calculate" box and the tube type with its efficiency.
 DesignEntries entriesFromFile(const std::string& path)
 {
-    const std::vector<std::string> lines = splitLines(readWholeFile(path));
-    if (lines.size() < 5)
-        raise(ErrorKind::ListIndex, "4");
-    const AmpEntries a = readDataLine(lines[4]);
+    const AmpEntries a = loadAmplifierData(path);
 
     DesignEntries e;
-    constexpr std::array<Field, 12> fields{Field::Ua,  Field::Ia, Field::S,  Field::Cin, Field::Cip, Field::Cot,
-                                           Field::Cop, Field::Fr, Field::Tq, Field::Rin, Field::Qil, Field::Qol};
-    const std::array<long double*, 12> targets{&e.Ua,  &e.Ia, &e.S,  &e.Cin, &e.Cip, &e.Cot,
-                                               &e.Cop, &e.Fr, &e.Tq, &e.Rin, &e.Qil, &e.Qol};
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        *targets[i] = asField(fields[i], a.values[i]);
+    // The entry of each field of the data line, in kEntryFields' order.
+    const std::array<long double*, kEntryCount> targets{&e.Ua,  &e.Ia, &e.S,  &e.Cin, &e.Cip, &e.Cot,
+                                                        &e.Cop, &e.Fr, &e.Tq, &e.Rin, &e.Qil, &e.Qol};
+    for (std::size_t i = 0; i < kEntryFields.size(); ++i)
+        *targets[i] = asField(kEntryFields[i], a.values[i]);
     e.ra = a.ra;
     if (a.rinCalculate)
         e.calculateRin = *a.rinCalculate;
-    if (a.type == TubeType::Triode) {
+    if (a.tube == TubeKind::Triode) {
         e.tube = TubeKind::Triode;
         e.Eff = asField(Field::Eff, 0.65L);
-    } else if (a.type == TubeType::Tetrode) {
+    } else if (a.tube == TubeKind::Tetrode) {
         e.tube = TubeKind::Tetrode;
         e.Eff = asField(Field::Eff, 0.55L);
     }

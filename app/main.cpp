@@ -1,12 +1,11 @@
 // The program's entry: the command line when it has arguments of ours (decided
 // before any application object exists, so that it needs no display); else the
-// start-up directory, the application object, the main window, the message loop,
+// application object, the main window, the message loop,
 // exit code 0.
 #include "cli.h"
 
 #include "ui/application.h"
 #include "ui/messages.h"
-#include "ui/startupdir.h"
 #include "ui/uhelp.h"
 #include "ui/uinfo.h"
 #include "ui/umain.h"
@@ -14,12 +13,6 @@
 #include <QApplication>
 
 namespace {
-
-// Recorded while the program's modules are initialised, before any window exists.
-const bool startupDirRecorded = [] {
-    anodyne::ui::recordStartupDir();
-    return true;
-}();
 
 // The message loop's error display: whatever escapes an event's handling is shown
 // and the loop goes on with the next event.
@@ -38,7 +31,6 @@ public:
 
 int main(int argc, char* argv[])
 {
-    (void)startupDirRecorded;
     if (anodyne::cli::wantsCommandLine(argc, argv))
         return anodyne::cli::runCommandLine(argc, argv);
     Application app(argc, argv);

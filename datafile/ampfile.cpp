@@ -1,155 +1,87 @@
 #include "ampfile.h"
 
-#include "dataline.h"
 #include "textfile.h"
 
 #include "design/apperror.h"
-#include "design/networkmethod.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <filesystem>
+#include <system_error>
 
 namespace anodyne {
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr std::size_t kDataLineIndex = 4;
-
-// Line 5 of the file's lines, or the list error of a file that is too short.
-void requireDataLine(const std::vector<std::string>& lines)
+// A name the dialog could only hand over changed: the folder holds a file whose
+// bytes are not valid text and that reads like the chosen name, so the user
+// chose that file, which cannot be addressed. Writing a new one beside it would
+// put the data where the user did not look.
+bool shadowsUnaddressableFile(const std::string& path)
 {
-    if (lines.size() <= kDataLineIndex)
-        raise(ErrorKind::ListIndex, std::to_string(kDataLineIndex));
-}
-
-bool pathExists(const std::string& path)
-{
+    const QFileInfo chosen(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!chosen.fileName().contains(QChar::ReplacementCharacter))
+        return false;
+    // Qt's own listing leaves such names out, so the folder is read as bytes.
     std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec)) && !ec;
+    const QByteArray own = QFile::encodeName(chosen.fileName());
+    for (const auto& entry : std::filesystem::directory_iterator(QFile::encodeName(chosen.path()).toStdString(), ec)) {
+        const QByteArray name = QByteArray::fromStdString(entry.path().filename().string());
+        if (name != own && QFile::decodeName(name) == chosen.fileName())
+            return true;
+    }
+    return false;
 }
 
-// Never writes what loading would refuse: a file grown past the size limit could
-// neither be opened nor saved into again.
-void writeAmpFile(const std::string& path, const std::vector<std::string>& lines)
+// Saves into one file under its lock: an existing file keeps every line but
+// line 5 and gains the record; a missing one is created.
+void saveInto(const std::string& path, const std::string& dataLine, const std::vector<std::string>& record)
 {
+    const SaveLock lock(path);
+    removeSaveLeftovers(path);
+    const std::vector<std::string> lines =
+        fileExists(path) ? updatedAmpFileLines(splitLines(readWholeFile(path, kMaxAmpFileSize)), dataLine, record)
+                         : newAmpFileLines(dataLine, record);
+    // Never writes what loading would refuse: a file grown past the size limit
+    // could neither be opened nor saved into again.
     const std::string bytes = joinLines(lines);
     if (bytes.size() > kMaxAmpFileSize)
         raise(ErrorKind::CannotCreate, path);
     replaceFile(path, bytes);
 }
 
-void updateExistingFile(const std::string& path, const std::string& dataLine, const std::vector<std::string>& record)
-{
-    std::vector<std::string> lines = splitLines(readWholeFile(path));
-    requireDataLine(lines);
-    lines[kDataLineIndex] = dataLine;
-    lines.insert(lines.end(), record.begin(), record.end());
-    writeAmpFile(path, lines);
-}
-
-// The method whose radio button is checked, the buttons tested in their fixed
-// order; `prefix` is "In" or "Ou".
-NetworkMethod checkedMethod(const DesignForm& f, const char* prefix)
-{
-    const std::string p(prefix);
-    if (f.isChecked(p + "ARRLButton"))
-        return NetworkMethod::Standard;
-    if (f.isChecked(p + "UA3DAButton"))
-        return NetworkMethod::UA3DA;
-    if (f.isChecked(p + "IMPButton"))
-        return NetworkMethod::ImpedanceTransformer;
-    if (f.isChecked(p + "W5FDButton"))
-        return NetworkMethod::W5FD;
-    return NetworkMethod::Zorvex;
-}
-
 } // namespace
 
-std::string methodName(const DesignForm& form, const char* prefix)
+std::string newAmpFilePath(const std::string& remarks, const std::string& chosenPath)
 {
-    switch (checkedMethod(form, prefix)) {
-    case NetworkMethod::Standard:
-        return "Standard::";
-    case NetworkMethod::UA3DA:
-        return "UA3DA::";
-    case NetworkMethod::ImpedanceTransformer:
-        return "Impedance Transformer::";
-    case NetworkMethod::W5FD:
-        return "W5FD::";
-    case NetworkMethod::Zorvex:
-        break;
-    }
-    return "";
+    const std::size_t slash = chosenPath.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : chosenPath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? chosenPath : chosenPath.substr(slash + 1);
+    return folder + newAmpFileName(remarks, name);
 }
 
-std::vector<std::string> ampRecord(const DesignForm& form)
+std::string saveAmplifierData(const AmpSnapshot& snapshot, const std::string& chosenPath)
 {
-    auto general = [&form](const char* field) { return form.general(form.value(field)); };
-    return {
-        "F = " + general("FrSpinEdit") + "MHz",
-        "Input, Rin = " + general("RinSpinEdit") + "Ohm, Q = " + general("QilSpinEdit") + ", " + methodName(form, "In"),
-        "C1 = " + form.text("Ci1Label"),
-        "L = " + form.text("LiLabel"),
-        "C2 = " + form.text("Ci2Label") + form.text("Label20"),
-        "Output, Ra = " + form.text("RaEdit") + "Ohm, Q = " + general("QolSpinEdit") + ", " + methodName(form, "Ou"),
-        "C1 = " + form.text("Co1Label"),
-        "L = " + form.text("LoLabel"),
-        "C2 = " + form.text("Co2Label"),
-        " ",
-    };
-}
+    const std::string dataLine = buildDataLine(dataFieldTexts(snapshot));
+    const std::vector<std::string> record = ampRecord(snapshot);
 
-std::vector<std::string> newAmpFileLines(const std::string& dataLine, const std::vector<std::string>& record)
-{
-    std::vector<std::string> lines{
-        "//This file contains calculated data.",
-        "//Do not edit lines between ***** manually to prevent data corruption!",
-        "*****",
-        kAmpColumnHeader,
-        dataLine,
-        "*****",
-        "//You may edit records below.",
-    };
-    lines.insert(lines.end(), record.begin(), record.end());
-    return lines;
-}
-
-std::string newAmpFilePath(const std::string& startupDir, const std::string& remarks, const std::string& chosenPath)
-{
-    const std::string name = remarks + " " + fs::path(chosenPath).filename().string();
-    std::string path = startupDir + "/" + name;
-    // The remarks become part of one file name: a path separator would put the
-    // file into some other directory.
-    // Without a known start-up directory there is no place to put a new file.
-    if (startupDir.empty() || remarks.find('/') != std::string::npos || name.find('\0') != std::string::npos)
-        raise(ErrorKind::CannotCreate, path);
-    return path;
-}
-
-std::string saveAmplifierData(DesignForm& form, const std::string& chosenPath, const std::string& startupDir)
-{
-    const std::string dataLine = buildDataLine(dataFieldTexts(form));
-    const std::vector<std::string> record = ampRecord(form);
-
-    if (pathExists(chosenPath)) {
-        updateExistingFile(chosenPath, dataLine, record);
+    if (!addressableName(chosenPath) || shadowsUnaddressableFile(chosenPath))
+        raise(ErrorKind::CannotCreate, chosenPath);
+    if (fileExists(chosenPath)) {
+        saveInto(chosenPath, dataLine, record);
         return chosenPath;
     }
-    std::string path = newAmpFilePath(startupDir, form.text("TubeEdit"), chosenPath);
     // An earlier design saved under the same name keeps its history.
-    if (pathExists(path))
-        updateExistingFile(path, dataLine, record);
-    else
-        writeAmpFile(path, newAmpFileLines(dataLine, record));
+    const std::string path = newAmpFilePath(snapshot.remarks, chosenPath);
+    if (!addressableName(path) || shadowsUnaddressableFile(path))
+        raise(ErrorKind::CannotCreate, path);
+    saveInto(path, dataLine, record);
     return path;
 }
 
-void loadAmplifierData(DesignForm& form, const std::string& path)
+AmpEntries loadAmplifierData(const std::string& path)
 {
-    const std::vector<std::string> lines = splitLines(readWholeFile(path));
-    requireDataLine(lines);
-    const AmpEntries entries = readDataLine(lines[kDataLineIndex]);
-    applyEntries(entries, form);
+    return readAmpEntries(readWholeFile(path, kMaxAmpFileSize));
 }
 
 } // namespace anodyne

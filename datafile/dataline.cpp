@@ -2,7 +2,6 @@
 
 #include "design/apperror.h"
 #include "design/extended.h"
-#include "design/numericfield.h"
 #include "design/numtext.h"
 
 #include <limits>
@@ -10,14 +9,8 @@
 namespace anodyne {
 namespace {
 
-constexpr std::array<const char*, kDataFieldCount> kControls{
-    "UaSpinEdit",  "IaSpinEdit", "SSpinEdit",  "CinSpinEdit", "CipSpinEdit", "CotSpinEdit",
-    "CopSpinEdit", "FrSpinEdit", nullptr,      "TqSpinEdit",  nullptr,       "RinSpinEdit",
-    nullptr,       "QilSpinEdit", "QolSpinEdit"};
-
-constexpr std::array<const char*, 12> kEntryControls{
-    "UaSpinEdit", "IaSpinEdit", "SSpinEdit",   "CinSpinEdit", "CipSpinEdit", "CotSpinEdit",
-    "CopSpinEdit", "FrSpinEdit", "TqSpinEdit", "RinSpinEdit", "QilSpinEdit", "QolSpinEdit"};
+// The file columns of the numeric entries, in the order of kEntryFields.
+constexpr std::array<std::size_t, kEntryCount> kEntryColumns{0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 13, 14};
 
 constexpr std::size_t kBlankLineLength = 128;
 
@@ -39,7 +32,7 @@ std::string withoutTrailingZeros(std::string t, char separator)
     return t;
 }
 
-// A spin edit's value as loading would set it: limited to the field's range.
+// A field's value as loading would set it: limited to the field's range.
 long double limitedToRange(const NumericFieldSpec& settings, long double v)
 {
     if (settings.minimum == settings.maximum)
@@ -77,16 +70,6 @@ std::string shownCharacters(std::string_view chars, bool lastField)
     return shown;
 }
 
-// A number read from the file: written in some user's locale, so either separator.
-long double fieldNumber(std::string_view chars, bool lastField)
-{
-    if (const auto v = tryParseNumber(chars, '.'))
-        return *v;
-    if (const auto v = tryParseNumber(chars, ','))
-        return *v;
-    raiseNotAFloat(shownCharacters(chars, lastField));
-}
-
 } // namespace
 
 std::size_t dataFieldRoom(std::size_t field)
@@ -96,47 +79,66 @@ std::size_t dataFieldRoom(std::size_t field)
     return kDataColumns[field + 1] - kDataColumns[field];
 }
 
-const std::array<const char*, 12>& entryControls() { return kEntryControls; }
-
-std::string fittedNumberText(long double v, std::size_t room, char separator)
+// A number read from the file: written in some user's locale, so either separator.
+std::optional<long double> readFieldNumber(std::string_view chars)
 {
-    std::string t = generalText(v, separator);
-    if (t.size() <= room)
-        return t;
-    // Fewer decimals until it fits; within the fields' ranges the integer part
-    // always fits, so this ends at the latest with the whole number.
-    for (int decimals = 15; decimals >= 0; --decimals) {
-        t = withoutTrailingZeros(fixedText(v, decimals, separator), separator);
-        if (t.size() <= room)
-            return t;
-    }
-    return t;
+    if (const auto v = tryParseNumber(chars, '.'))
+        return v;
+    return tryParseNumber(chars, ',');
 }
 
-DataFieldTexts dataFieldTexts(const DesignForm& form)
+std::string fieldNumberText(Field field, long double v, std::size_t room, char separator)
+{
+    const NumericFieldSpec& settings = fieldSpec(field);
+    // Rounding twice (once to fit the room, once more when the field shows the
+    // loaded value) can move the last digit: 3.360487 written "3.3605" would
+    // come back 3.361. So every candidate is checked against the field itself.
+    const std::string shown = fieldValueText(settings, v, '.');
+    const auto usable = [&](const std::string& t, std::size_t limit) {
+        if (t.size() > limit)
+            return false;
+        const std::optional<long double> back = readFieldNumber(t);
+        return back && fieldValueText(settings, *back, '.') == shown;
+    };
+    const bool last = room == std::numeric_limits<std::size_t>::max();
+    for (const std::size_t limit : {last ? room : room - 1, room}) {
+        std::string t = generalText(v, separator);
+        if (usable(t, limit))
+            return t;
+        for (int decimals = 15; decimals >= 0; --decimals) {
+            t = withoutTrailingZeros(fixedText(v, decimals, separator), separator);
+            if (usable(t, limit))
+                return t;
+        }
+        // The shown text reads back to itself; within the fields' ranges it
+        // always fits. Needed where the field rounds otherwise than the texts
+        // above: an integer field rounds halves to even (1064.5 shows 1064).
+        t = withoutTrailingZeros(fieldValueText(settings, v, separator), separator);
+        if (usable(t, limit))
+            return t;
+    }
+    return withoutTrailingZeros(fieldValueText(settings, v, separator), separator);
+}
+
+DataFieldTexts dataFieldTexts(const AmpSnapshot& s)
 {
     DataFieldTexts texts;
-    const char sep = form.decimalSeparator();
-    for (std::size_t i = 0; i < kDataFieldCount; ++i) {
-        const char* control = kControls[i];
-        if (control == nullptr)
-            continue;
-        const NumericFieldSpec* settings = findNumericField(control);
-        const long double v = limitedToRange(*settings, form.value(control));
-        texts[i] = fittedNumberText(v, dataFieldRoom(i), sep);
+    for (std::size_t i = 0; i < kEntryCount; ++i) {
+        const std::size_t column = kEntryColumns[i];
+        const long double v = limitedToRange(fieldSpec(kEntryFields[i]), s.values[i]);
+        texts[column] = fieldNumberText(kEntryFields[i], v, dataFieldRoom(column), s.separator);
     }
-    const bool tri = form.isChecked("TRIButton");
-    const bool tet = form.isChecked("TETButton");
-    if (tri && !tet)
+    if (s.tube == TubeKind::Triode)
         texts[kTypeField] = "TRI";
-    else if (tet && !tri)
+    else if (s.tube == TubeKind::Tetrode)
         texts[kTypeField] = "TET";
-    texts[kRicField] = form.isChecked("RinCheckBox") ? "+" : "-";
+    texts[kRicField] = s.calculateRin ? "+" : "-";
 
-    // A line break typed or pasted into the load impedance would split line 5.
-    std::string ra = form.text("RaEdit");
-    if (ra.size() > dataFieldRoom(kRaField))
-        ra.resize(dataFieldRoom(kRaField));
+    // Loading takes four characters; a fifth would touch the loaded Q, and a line
+    // break typed or pasted into the load impedance would split line 5.
+    std::string ra = s.ra;
+    if (ra.size() > kRaReadLength)
+        ra.resize(kRaReadLength);
     for (char& c : ra)
         if (isControlChar(c))
             c = ' ';
@@ -155,12 +157,14 @@ std::string buildDataLine(const DataFieldTexts& texts)
 AmpEntries readDataLine(std::string_view line)
 {
     AmpEntries e;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < kDataFieldCount; ++i) {
-        if (kControls[i] == nullptr)
-            continue;
-        e.values[next++] =
-            fieldNumber(slice(line, kDataColumns[i], dataFieldRoom(i)), i + 1 == kDataFieldCount);
+    for (std::size_t i = 0; i < kEntryCount; ++i) {
+        const std::size_t column = kEntryColumns[i];
+        const bool last = column + 1 == kDataFieldCount;
+        const std::string_view chars = slice(line, kDataColumns[column], dataFieldRoom(column));
+        const std::optional<long double> v = readFieldNumber(chars);
+        if (!v)
+            raiseNotAFloat(shownCharacters(chars, last));
+        e.values[i] = *v;
     }
 
     e.ra = std::string(slice(line, kDataColumns[kRaField], kRaReadLength));
@@ -176,30 +180,10 @@ AmpEntries readDataLine(std::string_view line)
 
     const std::string_view type = slice(line, kDataColumns[kTypeField], 3);
     if (type == "TRI")
-        e.type = TubeType::Triode;
+        e.tube = TubeKind::Triode;
     else if (type == "TET")
-        e.type = TubeType::Tetrode;
+        e.tube = TubeKind::Tetrode;
     return e;
-}
-
-void applyEntries(const AmpEntries& e, DesignForm& form)
-{
-    for (std::size_t i = 0; i < kEntryControls.size(); ++i) {
-        form.setValue(kEntryControls[i], e.values[i]);
-        if (kEntryControls[i] == std::string_view("RinSpinEdit"))
-            form.setText("RaEdit", e.ra);
-    }
-    if (e.rinCalculate)
-        form.setChecked("RinCheckBox", *e.rinCalculate);
-    if (e.type == TubeType::Triode) {
-        form.setChecked("TRIButton", true);
-        form.setChecked("TETButton", false);
-        form.setValue("EffSpinEdit", 0.65L);
-    } else if (e.type == TubeType::Tetrode) {
-        form.setChecked("TETButton", true);
-        form.setChecked("TRIButton", false);
-        form.setValue("EffSpinEdit", 0.55L);
-    }
 }
 
 } // namespace anodyne

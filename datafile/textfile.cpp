@@ -2,177 +2,160 @@
 
 #include "design/apperror.h"
 
-#include <atomic>
-#include <cerrno>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+#include <cstdint>
 #include <filesystem>
-#include <string>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace anodyne {
-namespace fs = std::filesystem;
-
 namespace {
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    // Closes now and reports whether the close (the last chance for a write error) succeeded.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
+constexpr int kLockWaitMs = 3000;
 
-private:
-    int fd_;
-};
+QString qtName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
-bool writeAll(int fd, std::string_view bytes)
+// The file a save replaces: a symbolic link is followed to the file it names.
+QFileInfo targetOf(const std::string& path)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    const QFileInfo info(qtName(path));
+    if (!info.isSymLink())
+        return info;
+    const QString canonical = info.canonicalFilePath();
+    return QFileInfo(canonical.isEmpty() ? info.symLinkTarget() : canonical);
 }
 
-// A name beside `target` that no other file has, created exclusively.
-int createTemporaryBeside(const fs::path& target, fs::path& tempPath)
+// One short name per target, whatever the target's own length: a name built by
+// appending to the target's would not fit once the target's nearly fills the
+// file system's limit.
+QString tagOf(const QFileInfo& target)
 {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + target.filename().string() + ".saving-" + std::to_string(::getpid()) + "-" +
-                                 std::to_string(counter++);
-        tempPath = target.parent_path() / name;
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    std::uint64_t h = 14695981039346656037ULL; // FNV-1a over the name's bytes
+    for (const char c : QFile::encodeName(target.fileName())) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 1099511628211ULL;
     }
-    return -1;
+    return QStringLiteral(".%1").arg(h, 16, 16, QLatin1Char('0'));
 }
 
-void syncDirectory(const fs::path& dir)
-{
-    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd); // best effort: the rename itself has already happened
-        ::close(fd);
-    }
-}
+QString temporaryPath(const QFileInfo& target) { return target.path() + u'/' + tagOf(target) + QStringLiteral(".amp-saving"); }
+
+QString lockPath(const QFileInfo& target) { return target.path() + u'/' + tagOf(target) + QStringLiteral(".amp-lock"); }
 
 } // namespace
 
-std::string readWholeFile(const std::string& path)
+bool addressableName(const std::string& path)
 {
-    // Non-blocking, so that a named pipe cannot hang the window; it is refused below.
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0)
+    if (path.empty() || path.find('\0') != std::string::npos)
+        return false;
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+bool fileExists(const std::string& path)
+{
+    const QFileInfo info(qtName(path));
+    return info.exists() || info.isSymLink();
+}
+
+std::string readWholeFile(const std::string& path, std::size_t maxSize)
+{
+    if (!addressableName(path))
         raise(ErrorKind::CannotOpen, path);
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0 ||
-        static_cast<std::size_t>(st.st_size) > kMaxAmpFileSize)
+    // Checked before opening, so that a named pipe cannot hang the window.
+    const QFileInfo info(qtName(path));
+    if (!info.isFile() || info.size() < 0 || static_cast<std::size_t>(info.size()) > maxSize)
         raise(ErrorKind::CannotOpen, path);
-    std::string bytes;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            raise(ErrorKind::CannotOpen, path);
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-        if (bytes.size() > kMaxAmpFileSize) // grew while we read it
-            raise(ErrorKind::CannotOpen, path);
-    }
-    return bytes;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        raise(ErrorKind::CannotOpen, path);
+    const QByteArray bytes = file.read(static_cast<qint64>(maxSize) + 1);
+    // Grown while we read it, or a read error.
+    if (file.error() != QFileDevice::NoError || static_cast<std::size_t>(bytes.size()) > maxSize)
+        raise(ErrorKind::CannotOpen, path);
+    return bytes.toStdString();
 }
 
 void replaceFile(const std::string& path, std::string_view bytes)
 {
-    if (path.find('\0') != std::string::npos)
+    if (!addressableName(path))
         raise(ErrorKind::CannotCreate, path);
+    const QFileInfo target = targetOf(path);
+    // The replacing rename needs only the folder's permission, so the file's own
+    // is asked here: a write-protected file stays as it is.
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+        raise(ErrorKind::CannotCreate, path);
+
+    const QString temporary = temporaryPath(target);
+    QSaveFile out(temporary);
+    const auto size = static_cast<qint64>(bytes.size());
+    bool ok = out.open(QIODevice::WriteOnly) && out.write(bytes.data(), size) == size && out.commit();
+    if (!ok)
+        raise(ErrorKind::CannotCreate, path);
+    // The saving class reports success for a write that a full disk or a file
+    // size limit cut short; the length tells.
+    ok = QFileInfo(temporary).size() == size;
+    if (ok && target.exists())
+        ok = QFile::setPermissions(temporary, target.permissions());
     std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec)
-            raise(ErrorKind::CannotCreate, path);
-        target = resolved;
-    }
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
-        raise(ErrorKind::CannotCreate, path);
-
-    fs::path tempPath;
-    FileDescriptor fd(createTemporaryBeside(target, tempPath));
-    if (fd.get() < 0)
-        raise(ErrorKind::CannotCreate, path);
-    bool ok = true;
-    if (exists) {
-        // Best effort: only root may give the file back to its owner; anyone
-        // else saving owns the file afterwards, as with a newly created one.
-        [[maybe_unused]] const int owned = ::fchown(fd.get(), old.st_uid, old.st_gid);
-        ok = ::fchmod(fd.get(), old.st_mode & 07777) == 0;
-    }
-    ok = ok && writeAll(fd.get(), bytes);
-    ok = ok && ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
-    ok = ok && ::rename(tempPath.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tempPath.c_str());
+    if (ok)
+        std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
+                                QFile::encodeName(target.filePath()).toStdString(), ec);
+    if (!ok || ec) {
+        QFile::remove(temporary);
         raise(ErrorKind::CannotCreate, path);
     }
-    syncDirectory(target.parent_path());
 }
 
-std::vector<std::string> splitLines(std::string_view bytes)
+struct SaveLock::Held {
+    explicit Held(const QString& name) : lock(name) {}
+    QLockFile lock;
+};
+
+SaveLock::SaveLock(const std::string& path)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
-    return lines;
+    if (!addressableName(path))
+        raise(ErrorKind::CannotCreate, path);
+    auto held = std::make_unique<Held>(lockPath(targetOf(path)));
+    if (!held->lock.tryLock(kLockWaitMs))
+        raise(held->lock.error() == QLockFile::LockFailedError ? ErrorKind::FileLocked : ErrorKind::CannotCreate,
+              path);
+    held_ = std::move(held);
 }
 
-std::string joinLines(const std::vector<std::string>& lines)
+SaveLock::~SaveLock() = default;
+
+void removeSaveLeftovers(const std::string& path)
 {
-    std::string out;
-    for (const std::string& l : lines) {
-        out += l;
-        out += "\r\n";
-    }
-    return out;
+    if (!addressableName(path))
+        return;
+    const QFileInfo target = targetOf(path);
+    // Ours: the finished temporary file that was never renamed, the unfinished
+    // one the saving class names after it, and those of the earlier versions of
+    // the program (".<name>.saving-<process>-<count>").
+    const QRegularExpression ours(
+        QStringLiteral("^(%1\\.amp-saving(\\.[A-Za-z0-9]{6})?|\\.%2\\.saving-[0-9]+-[0-9]+)$")
+            .arg(QRegularExpression::escape(tagOf(target)), QRegularExpression::escape(target.fileName())));
+    QDir dir(target.path());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks))
+        if (ours.match(name).hasMatch())
+            dir.remove(name);
+}
+
+std::string saveTemporaryName(const std::string& path)
+{
+    return QFile::encodeName(QFileInfo(temporaryPath(targetOf(path))).fileName()).toStdString();
+}
+
+std::string saveLockName(const std::string& path)
+{
+    return QFile::encodeName(QFileInfo(lockPath(targetOf(path))).fileName()).toStdString();
 }
 
 } // namespace anodyne

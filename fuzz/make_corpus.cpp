@@ -1,16 +1,17 @@
-// Writes the seed corpus of the .amp fuzz target with the program's own saving
-// code: new files, updated files, both decimal separators, both tube types,
-// every method name, component captions from a real design pass, and the
-// damaged variants a user's editor or a broken copy could leave (other line
-// ends, cut short, a mistyped number).
+// Writes the seed corpora of both fuzz targets with the program's own code.
 //
-//   amp_corpus_writer <output directory>
-#include "tests/fakeform.h"
+// For amp_fuzzer (whole files): new files, updated files, both decimal
+// separators, both tube types, every method name, component captions as a
+// design pass shows them, and the damaged variants a user's editor or a broken
+// copy could leave (other line ends, cut short, a mistyped number).
+// For amp_roundtrip_fuzzer (entries): the start-up entries, the widest values,
+// and values that once came back with another last digit after saving and
+// loading.
+//
+//   amp_corpus_writer <amp_fuzzer corpus> <amp_roundtrip_fuzzer corpus>
+#include "entrybytes.h"
 
 #include "datafile/ampfile.h"
-#include "design/apperror.h"
-#include "design/designstate.h"
-#include "tests/passrunner.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,8 @@
 
 #include <unistd.h>
 
-using anodyne::test::FakeForm;
+using anodyne::AmpSnapshot;
+using anodyne::Field;
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,117 +43,151 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to)
         s.replace(at, from.size(), to);
 }
 
-// The bytes of the file that `saves` leaves behind when each step saves the form
-// as the user would: the first into a new file, the later ones into that file.
-std::string savedFile(const std::function<void(FakeForm&, const std::function<void()>&)>& saves, char separator = '.')
+// The window at start-up, before any calculation.
+AmpSnapshot startup(char separator = '.')
+{
+    AmpSnapshot s;
+    s.values = {1050, 0.5, 2.5, 10, 5, 10, 30, 14.05L, 1, 1, 3, 13};
+    s.ra = "50";
+    s.separator = separator;
+    s.ci1 = "Ci1";
+    s.li = "Li";
+    s.ci2 = "Ci2";
+    s.ci2Unit = "pF";
+    s.co1 = "Co1";
+    s.lo = "Lo";
+    s.co2 = "Co2";
+    return s;
+}
+
+void set(AmpSnapshot& s, Field field, long double v)
+{
+    for (std::size_t i = 0; i < anodyne::kEntryCount; ++i)
+        if (anodyne::kEntryFields[i] == field)
+            s.values[i] = v;
+}
+
+// Captions as a design pass writes them.
+void designed(AmpSnapshot& s, const char* ci1, const char* li, const char* ci2, const char* co1, const char* lo,
+              const char* co2)
+{
+    s.ci1 = ci1;
+    s.li = li;
+    s.ci2 = ci2;
+    s.co1 = co1;
+    s.lo = lo;
+    s.co2 = co2;
+}
+
+// The bytes of the file that the saves leave: the first into a new file, the
+// later ones into that file.
+std::string savedFile(const std::vector<AmpSnapshot>& saves)
 {
     std::string dirName = (fs::temp_directory_path() / "amp-corpus-XXXXXX").string();
     if (::mkdtemp(dirName.data()) == nullptr) {
         std::perror("mkdtemp");
         std::exit(1);
     }
-    FakeForm form = FakeForm::atStartup(separator);
-    std::string path;
-    saves(form, [&] { path = anodyne::saveAmplifierData(form, path.empty() ? "seed.amp" : path, dirName); });
+    std::string path = dirName + "/seed.amp";
+    for (const AmpSnapshot& s : saves)
+        path = anodyne::saveAmplifierData(s, path);
     std::string bytes = readBytes(path);
     fs::remove_all(dirName);
     return bytes;
 }
 
-// A design pass, so that the records carry real component values.
-void design(FakeForm& form)
+void writeAll(const fs::path& out, const std::vector<std::pair<std::string, std::string>>& files)
 {
-    // The captions written before an error stay, as in the window.
-    anodyne::DesignState state{};
-    anodyne::test::click(state, form);
+    fs::create_directories(out);
+    for (const auto& [name, bytes] : files) {
+        std::ofstream file(out / name, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!file) {
+            std::fprintf(stderr, "cannot write %s\n", (out / name).c_str());
+            std::exit(1);
+        }
+    }
+    std::printf("%zu files written to %s\n", files.size(), out.c_str());
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <amp_fuzzer corpus> <amp_roundtrip_fuzzer corpus>\n", argv[0]);
         return 1;
     }
-    const fs::path out(argv[1]);
-    fs::create_directories(out);
 
-    const std::string startup = savedFile([](FakeForm&, const auto& save) { save(); });
+    const std::string first = savedFile({startup()});
+    AmpSnapshot second = startup();
+    set(second, Field::Ua, 2000);
+    set(second, Field::Ia, 0.8L);
+    set(second, Field::Rin, 250);
+    designed(second, "679.7pF", "0.57uHn", "302.2pF", "58.2pF", "1.52uHn", "489.4pF");
+    AmpSnapshot third = second;
+    set(third, Field::Fr, 7.03L);
+    third.outputMethod = anodyne::NetworkMethod::W5FD;
+    designed(third, "1358.4pF", "1.13uHn", "618.9pF", "129.1pF", "3.49uHn", "812.4pF");
+    AmpSnapshot comma = startup(',');
+    set(comma, Field::Ia, 0.75L);
+    set(comma, Field::Fr, 1296.125L);
+    set(comma, Field::Qol, 12.5L);
+    AmpSnapshot tetrode = startup();
+    tetrode.tube = anodyne::TubeKind::Tetrode;
+    tetrode.calculateRin = false;
+    set(tetrode, Field::Rin, 120);
+    set(tetrode, Field::Tq, 2);
+    tetrode.ra = "75";
+    AmpSnapshot zorvex = startup();
+    zorvex.inputMethod = anodyne::NetworkMethod::Zorvex;
+    zorvex.outputMethod = anodyne::NetworkMethod::Zorvex;
+    AmpSnapshot widest = startup();
+    widest.values = {10000, 19.995L, 499.9L, 999.9L, 3000, 999.9L, 3000, 1299.995L, 12, 2999, 199.9L, 9999.9L};
+    widest.ra = "1000";
+
     std::vector<std::pair<std::string, std::string>> files{
-        {"startup.amp", startup},
-        {"two-updates.amp", savedFile([](FakeForm& f, const auto& save) {
-             save();
-             f.texts["UaSpinEdit"] = "2000";
-             f.texts["IaSpinEdit"] = "0.8";
-             design(f);
-             save();
-             f.texts["FrSpinEdit"] = "7.030";
-             f.chooseMethod("Ou", "W5FDButton");
-             design(f);
-             save();
-         })},
-        {"decimal-comma.amp", savedFile(
-                                  [](FakeForm& f, const auto& save) {
-                                      f.texts["IaSpinEdit"] = "0,75";
-                                      f.texts["FrSpinEdit"] = "1296,125";
-                                      f.texts["QolSpinEdit"] = "12,5";
-                                      design(f);
-                                      save();
-                                  },
-                                  ',')},
-        {"tetrode.amp", savedFile([](FakeForm& f, const auto& save) {
-             f.checked["TRIButton"] = false;
-             f.checked["TETButton"] = true;
-             f.checked["RinCheckBox"] = false;
-             f.texts["RinSpinEdit"] = "120";
-             f.texts["RaEdit"] = "75";
-             f.texts["TqSpinEdit"] = "2";
-             save();
-         })},
-        {"zorvex.amp", savedFile([](FakeForm& f, const auto& save) {
-             f.chooseMethod("In", "ZorvexButton");
-             f.chooseMethod("Ou", "ZorvexButton");
-             design(f);
-             save();
-         })},
-        {"widest.amp", savedFile([](FakeForm& f, const auto& save) {
-             for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
-                      {"UaSpinEdit", "10000"}, {"IaSpinEdit", "19.995"}, {"SSpinEdit", "499.9"},
-                      {"CinSpinEdit", "999.9"}, {"CipSpinEdit", "3000"}, {"CotSpinEdit", "999.9"},
-                      {"CopSpinEdit", "3000"}, {"FrSpinEdit", "1299.995"}, {"TqSpinEdit", "12"},
-                      {"RinSpinEdit", "2999"}, {"RaEdit", "1000"}, {"QilSpinEdit", "199.9"},
-                      {"QolSpinEdit", "9999.9"}})
-                 f.texts[field] = text;
-             save();
-         })},
+        {"startup.amp", first},
+        {"two-updates.amp", savedFile({startup(), second, third})},
+        {"decimal-comma.amp", savedFile({comma})},
+        {"tetrode.amp", savedFile({tetrode})},
+        {"zorvex.amp", savedFile({zorvex})},
+        {"widest.amp", savedFile({widest})},
     };
-
     // Damaged copies of the start-up file.
-    std::string lf = startup;
+    std::string lf = first;
     replaceAll(lf, "\r\n", "\n");
-    std::string cr = startup;
+    std::string cr = first;
     replaceAll(cr, "\r\n", "\r");
     std::size_t fifth = 0;
     for (int line = 0; line < 4; ++line)
-        fifth = startup.find("\r\n", fifth) + 2;
-    std::string mistyped = startup;
+        fifth = first.find("\r\n", fifth) + 2;
+    std::string mistyped = first;
     mistyped[fifth + 1] = 'O'; // "1O50"
     files.emplace_back("lf-only.amp", lf);
     files.emplace_back("cr-only.amp", cr);
-    files.emplace_back("four-lines.amp", startup.substr(0, fifth));
-    files.emplace_back("data-line-cut.amp", startup.substr(0, fifth + 40));
+    files.emplace_back("four-lines.amp", first.substr(0, fifth));
+    files.emplace_back("data-line-cut.amp", first.substr(0, fifth + 40));
     files.emplace_back("mistyped-number.amp", mistyped);
     files.emplace_back("empty.amp", "");
+    writeAll(argv[1], files);
 
-    for (const auto& [name, bytes] : files) {
-        std::ofstream file(out / name, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file) {
-            std::fprintf(stderr, "cannot write %s\n", (out / name).c_str());
-            return 1;
-        }
-    }
-    std::printf("%zu files written to %s\n", files.size(), out.c_str());
+    // Values that came back with another last digit when they were rounded
+    // twice: once to fit their room, once more when the field showed them.
+    AmpSnapshot twice = startup();
+    set(twice, Field::Ia, 3.360487263L);
+    set(twice, Field::Fr, 591.025452543L);
+    set(twice, Field::S, 241.949955544375L);
+    set(twice, Field::Cin, 12.34999L);
+    AmpSnapshot remarks = tetrode;
+    remarks.remarks = "3/500";
+    remarks.ra = "300 Ohm";
+    writeAll(argv[2], {
+                          {"startup", anodyne::fuzz::bytesOfSnapshot(startup())},
+                          {"widest", anodyne::fuzz::bytesOfSnapshot(widest)},
+                          {"decimal-comma", anodyne::fuzz::bytesOfSnapshot(comma)},
+                          {"rounded-twice", anodyne::fuzz::bytesOfSnapshot(twice)},
+                          {"remarks-and-long-ra", anodyne::fuzz::bytesOfSnapshot(remarks)},
+                      });
     return 0;
 }

@@ -1,7 +1,7 @@
 // The command line end to end: the built program run with QProcess, without a
 // display and without a Qt platform, for each output and each exit code.
+#include "datafile/ampformat.h"
 #include "datafile/dataline.h"
-#include "datafile/textfile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,7 +22,9 @@ QString ampFile(const QTemporaryDir& dir, const QString& name, const DataFieldTe
                                          "*****",
                                          "//You may edit records below."};
     const QString path = dir.filePath(name);
-    replaceFile(QFile::encodeName(path).toStdString(), joinLines(lines));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::fromStdString(joinLines(lines))) < 0)
+        qFatal("cannot write the test file %s", qPrintable(path));
     return path;
 }
 

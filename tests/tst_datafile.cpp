@@ -1,8 +1,6 @@
 // The .amp data file: the new-file layout byte for byte, updates that keep the
 // file's history, round trips of the entries, every failure leaving file and
 // window as they were, and mangled files that must never half-load.
-#include "fakeform.h"
-
 #include "datafile/ampfile.h"
 #include "datafile/dataline.h"
 #include "datafile/textfile.h"
@@ -12,47 +10,75 @@
 #include <QtTest>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <pwd.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 using namespace anodyne;
-using anodyne::test::FakeForm;
 
-using Entries = QMap<QString, QString>; // control -> text typed or choice made
+using Entries = QMap<QString, QString>;  // control -> text typed or choice made
 using Expected = QMap<QString, QString>; // control -> text shown after loading
 
 namespace {
 
-// A window whose every saved entry differs from the start-up state, so that a
-// load which skipped a control shows.
-FakeForm dirtyForm(char separator = '.')
+std::size_t indexOf(Field field)
 {
-    FakeForm f = FakeForm::atStartup(separator);
-    for (const char* field : entryControls())
-        f.setValue(field, 1.0L);
-    f.texts["RaEdit"] = "ZZZZ";
-    f.texts["EffSpinEdit"] = "0.77";
-    f.checked["RinCheckBox"] = false;
-    f.checked["TRIButton"] = false;
-    f.checked["TETButton"] = true;
-    f.writes.clear();
-    return f;
+    return std::size_t(std::find(kEntryFields.begin(), kEntryFields.end(), field) - kEntryFields.begin());
 }
 
-void apply(FakeForm& f, const Entries& entries)
+// The window at start-up, before any calculation: placeholders on the schematic, no remarks.
+AmpSnapshot startup(char separator = '.')
+{
+    AmpSnapshot s;
+    for (std::size_t i = 0; i < kEntryCount; ++i)
+        s.values[i] = fieldSpec(kEntryFields[i]).start;
+    s.ra = "50";
+    s.separator = separator;
+    s.ci1 = "Ci1";
+    s.li = "Li";
+    s.ci2 = "Ci2";
+    s.ci2Unit = "pF";
+    s.co1 = "Co1";
+    s.lo = "Lo";
+    s.co2 = "Co2";
+    return s;
+}
+
+// The field of a spin edit's object name.
+Field fieldNamed(const QString& control)
+{
+    for (const Field f : kEntryFields)
+        if (control == fieldSpec(f).name)
+            return f;
+    qFatal("not a saved spin edit: %s", qPrintable(control));
+}
+
+// Typed into the window: a spin edit's value is the number in its text, as the field reads it.
+void apply(AmpSnapshot& s, const Entries& entries)
 {
     for (auto it = entries.begin(); it != entries.end(); ++it) {
-        const std::string key = it.key().toStdString();
-        if (key == "TETButton" || key == "TRIButton") {
-            f.checked["TRIButton"] = key == "TRIButton";
-            f.checked["TETButton"] = key == "TETButton";
-        } else if (key == "RinCheckBox") {
-            f.checked["RinCheckBox"] = it.value() == "on";
-        } else {
-            f.texts[key] = it.value().toStdString();
+        if (it.key() == "TETButton")
+            s.tube = TubeKind::Tetrode;
+        else if (it.key() == "RinCheckBox")
+            s.calculateRin = it.value() == "on";
+        else if (it.key() == "RaEdit")
+            s.ra = it.value().toStdString();
+        else {
+            const Field f = fieldNamed(it.key());
+            s.values[indexOf(f)] = readFieldValue(fieldSpec(f), it.value().toStdString(), s.separator);
         }
     }
+}
+
+// What a spin edit shows once `v` is set into it.
+QString shown(Field f, long double v, char separator = '.')
+{
+    return QString::fromStdString(fieldValueText(fieldSpec(f), v, separator));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -95,20 +121,29 @@ QString errorOf(const std::function<void()>& action)
     return QStringLiteral("<no error>");
 }
 
-// Everything a load may touch.
-struct Controls {
-    std::map<std::string, std::string> texts;
-    std::map<std::string, bool> checked;
-    bool operator==(const Controls&) const = default;
-};
-Controls controlsOf(const FakeForm& f) { return {f.texts, f.checked}; }
-
 std::string s8(const QString& s) { return s.toStdString(); }
+
+QString save(const AmpSnapshot& s, const QString& chosen)
+{
+    return QString::fromStdString(saveAmplifierData(s, s8(chosen)));
+}
 
 // The start-up data line, field by field at its column: 161 characters.
 const QByteArray kStartupDataLine = QByteArray("1050  ") + "0.5   " + "2.5     " + "10     " + "5       " +
                                     "10     " + "30      " + "14.05   " + "TRI  " + "1   " + "+   " + "1    " +
                                     "50   " + "3    " + "13" + QByteArray(73, ' ');
+
+// Runs the save helper (another process) and returns what it printed.
+QString runHelper(const QStringList& prefix, const QString& path, int count, const QString& frequency)
+{
+    QProcess p;
+    const QStringList args = QStringList{AMP_SAVE_HELPER, path, QString::number(count), frequency};
+    p.start(prefix.isEmpty() ? args.front() : prefix.front(),
+            prefix.isEmpty() ? args.mid(1) : prefix.mid(1) + args);
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("<helper did not finish>");
+    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+}
 
 } // namespace
 
@@ -125,6 +160,9 @@ private slots:
     void tubeType();
     void roundTrip_data();
     void roundTrip();
+    void loadShowsTheValueRoundedOnce_data();
+    void loadShowsTheValueRoundedOnce();
+    void randomFormsRoundTrip();
     void storedLayoutReadsAsBefore();
     void lineEnds_data();
     void lineEnds();
@@ -132,6 +170,13 @@ private slots:
     void loadErrors();
     void saveErrors_data();
     void saveErrors();
+    void newFileGoesToTheChosenFolder();
+    void writeProtectedFileIsRefused();
+    void namesThatAreNotText();
+    void longNames_data();
+    void longNames();
+    void twoCopiesSavingKeepEveryRecord();
+    void leftoversOfInterruptedSavesGo();
     void interruptedSaveKeepsOldFile();
     void mangledLinesNeverHalfLoad();
 
@@ -149,11 +194,9 @@ void TestDataFile::init()
 
 void TestDataFile::newFileAsDocumented()
 {
-    FakeForm f = FakeForm::atStartup();
-    // The dialog's directory is not used: the file goes to the start-up directory.
-    const std::string written = saveAmplifierData(f, "/no/such/dialog/dir/test.amp", s8(dir));
+    const QString written = save(startup(), dir + "/test.amp");
     const QString path = dir + "/ test.amp";
-    QCOMPARE(QString::fromStdString(written), path);
+    QCOMPARE(written, path);
     QCOMPARE(dirEntries(dir), QStringList{" test.amp"});
 
     const QByteArray expected = QByteArray("//This file contains calculated data.\r\n"
@@ -189,13 +232,12 @@ void TestDataFile::newFileAsDocumented()
         QVERIFY(col == 0 || data[col - 1] == ' ');
         QVERIFY(lines[3][col] != ' ' && (col == 0 || lines[3][col - 1] == ' '));
     }
-    QVERIFY(f.writes.empty());
 }
 
 void TestDataFile::updatesKeepTheHistory()
 {
-    FakeForm f = FakeForm::atStartup();
-    const QString path = QString::fromStdString(saveAmplifierData(f, "test.amp", s8(dir)));
+    AmpSnapshot s = startup();
+    const QString path = save(s, dir + "/test.amp");
     ::chmod(path.toLocal8Bit().constData(), 0640);
 
     // The user's own edits, with other line ends and none at the end.
@@ -207,12 +249,12 @@ void TestDataFile::updatesKeepTheHistory()
     QCOMPARE(before.size(), 20);
 
     // Chosen in the dialog: the file itself.
-    f.texts["UaSpinEdit"] = "2000";
-    saveAmplifierData(f, s8(path), s8(dir));
-    // A new name that leads to the same file in the start-up directory updates it too.
-    f.texts["UaSpinEdit"] = "3000";
-    f.texts["FrSpinEdit"] = "7.030";
-    saveAmplifierData(f, "/elsewhere/test.amp", s8(dir));
+    s.values[indexOf(Field::Ua)] = 2000;
+    QCOMPARE(save(s, path), path);
+    // A new name that leads to the same file updates it too.
+    s.values[indexOf(Field::Ua)] = 3000;
+    s.values[indexOf(Field::Fr)] = 7.03L;
+    QCOMPARE(save(s, dir + "/test.amp"), path);
     QCOMPARE(dirEntries(dir), QStringList{" test.amp"});
 
     const QStringList after = fileLines(path);
@@ -235,25 +277,25 @@ void TestDataFile::updatesKeepTheHistory()
 
 void TestDataFile::methodNames_data()
 {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("method");
     QTest::addColumn<QString>("name");
-    QTest::newRow("standard") << "ARRLButton" << "Standard::";
-    QTest::newRow("W5FD") << "W5FDButton" << "W5FD::";
-    QTest::newRow("UA3DA") << "UA3DAButton" << "UA3DA::";
-    QTest::newRow("impedance transformer") << "IMPButton" << "Impedance Transformer::";
-    QTest::newRow("Zorvex: nothing after the comma") << "ZorvexButton" << "";
+    QTest::newRow("standard") << int(NetworkMethod::Standard) << "Standard::";
+    QTest::newRow("W5FD") << int(NetworkMethod::W5FD) << "W5FD::";
+    QTest::newRow("UA3DA") << int(NetworkMethod::UA3DA) << "UA3DA::";
+    QTest::newRow("impedance transformer") << int(NetworkMethod::ImpedanceTransformer) << "Impedance Transformer::";
+    QTest::newRow("Zorvex: nothing after the comma") << int(NetworkMethod::Zorvex) << "";
 }
 
 void TestDataFile::methodNames()
 {
-    QFETCH(QString, button);
+    QFETCH(int, method);
     QFETCH(QString, name);
-    FakeForm f = FakeForm::atStartup();
-    f.chooseMethod("In", s8(button));
-    const QString path = QString::fromStdString(saveAmplifierData(f, "m.amp", s8(dir)));
-    f.chooseMethod("In", "ARRLButton");
-    f.chooseMethod("Ou", s8(button));
-    saveAmplifierData(f, s8(path), s8(dir));
+    AmpSnapshot s = startup();
+    s.inputMethod = NetworkMethod(method);
+    const QString path = save(s, dir + "/m.amp");
+    s.inputMethod = NetworkMethod::Standard;
+    s.outputMethod = NetworkMethod(method);
+    save(s, path);
     const QStringList lines = fileLines(path);
     QCOMPARE(lines.size(), 27);
     QCOMPARE(lines[8], "Input, Rin = 1Ohm, Q = 3, " + name);
@@ -264,39 +306,22 @@ void TestDataFile::methodNames()
 
 void TestDataFile::tubeType_data()
 {
-    QTest::addColumn<bool>("tri");
-    QTest::addColumn<bool>("tet");
+    QTest::addColumn<int>("tube");
     QTest::addColumn<QString>("column");
-    QTest::addColumn<bool>("loadedTri");
-    QTest::addColumn<bool>("loadedTet");
-    QTest::addColumn<QString>("efficiency");
-    // The window loaded into is a tetrode at efficiency 0.77 (dirtyForm).
-    QTest::newRow("triode sets 0.65") << true << false << "TRI" << true << false << "0.65";
-    QTest::newRow("tetrode sets 0.55") << false << true << "TET" << false << true << "0.55";
-    QTest::newRow("neither: type and efficiency stay") << false << false << "   " << false << true << "0.77";
-    QTest::newRow("both: type and efficiency stay") << true << true << "   " << false << true << "0.77";
+    QTest::newRow("triode") << int(TubeKind::Triode) << "TRI";
+    QTest::newRow("tetrode") << int(TubeKind::Tetrode) << "TET";
+    QTest::newRow("neither or both: nothing, and the type stays on loading") << int(TubeKind::Unset) << "   ";
 }
 
 void TestDataFile::tubeType()
 {
-    QFETCH(bool, tri);
-    QFETCH(bool, tet);
+    QFETCH(int, tube);
     QFETCH(QString, column);
-    QFETCH(bool, loadedTri);
-    QFETCH(bool, loadedTet);
-    QFETCH(QString, efficiency);
-    FakeForm f = FakeForm::atStartup();
-    f.checked["TRIButton"] = tri;
-    f.checked["TETButton"] = tet;
-    f.texts["EffSpinEdit"] = "0.90"; // never stored
-    const QString path = QString::fromStdString(saveAmplifierData(f, "t.amp", s8(dir)));
+    AmpSnapshot s = startup();
+    s.tube = TubeKind(tube);
+    const QString path = save(s, dir + "/t.amp");
     QCOMPARE(fileLines(path)[4].mid(58, 3), column);
-
-    FakeForm g = dirtyForm();
-    loadAmplifierData(g, s8(path));
-    QCOMPARE(g.isChecked("TRIButton"), loadedTri);
-    QCOMPARE(g.isChecked("TETButton"), loadedTet);
-    QCOMPARE(QString::fromStdString(g.text("EffSpinEdit")), efficiency);
+    QVERIFY(loadAmplifierData(s8(path)).tube == TubeKind(tube));
 }
 
 void TestDataFile::roundTrip_data()
@@ -325,7 +350,7 @@ void TestDataFile::roundTrip_data()
                     {"CinSpinEdit", "999.9"},  {"CipSpinEdit", "3000"},  {"CotSpinEdit", "999.9"},
                     {"CopSpinEdit", "3000"},   {"FrSpinEdit", "1299.995"}, {"TqSpinEdit", "12"},
                     {"RinSpinEdit", "2999"},   {"RaEdit", "1000"},       {"QilSpinEdit", "199.9"},
-                    {"QolSpinEdit", "9999.9"}, {"EffSpinEdit", "0.55"}};
+                    {"QolSpinEdit", "9999.9"}};
     QTest::newRow("beyond the ranges, limited as loading would")
         << "." << "." << Entries{{"UaSpinEdit", "123456"}, {"IaSpinEdit", "-0.5"}, {"QilSpinEdit", "1234.5678"}}
         << Expected{{"UaSpinEdit", "10000"}, {"IaSpinEdit", "0.010"}, {"QilSpinEdit", "200.0"}};
@@ -353,9 +378,9 @@ void TestDataFile::roundTrip()
     QFETCH(QString, loadSep);
     QFETCH(Entries, entries);
     QFETCH(Expected, expected);
-    FakeForm saver = FakeForm::atStartup(saveSep.at(0).toLatin1());
+    AmpSnapshot saver = startup(saveSep.at(0).toLatin1());
     apply(saver, entries);
-    const QString path = QString::fromStdString(saveAmplifierData(saver, "r.amp", s8(dir)));
+    const QString path = save(saver, dir + "/r.amp");
 
     // No field reaches into the next one's column.
     const std::string line = s8(fileLines(path)[4]);
@@ -365,20 +390,98 @@ void TestDataFile::roundTrip()
         QCOMPARE(line.substr(kDataColumns[i], texts[i].size()), texts[i]);
     }
 
-    FakeForm loader = dirtyForm(loadSep.at(0).toLatin1());
-    loadAmplifierData(loader, s8(path));
-    for (const char* field : entryControls()) {
-        const QString want = expected.contains(field)
-                                 ? expected[field]
-                                 : QString::fromStdString(fieldValueText(*findNumericField(field), saver.value(field),
-                                                                         loader.decimalSeparator()));
-        QCOMPARE(QString::fromStdString(loader.text(field)), want);
+    const char sep = loadSep.at(0).toLatin1();
+    const AmpEntries loaded = loadAmplifierData(s8(path));
+    for (std::size_t i = 0; i < kEntryCount; ++i) {
+        const Field f = kEntryFields[i];
+        const QString want = expected.value(fieldSpec(f).name, shown(f, saver.values[i], sep));
+        QCOMPARE(shown(f, loaded.values[i], sep), want);
     }
-    QCOMPARE(QString::fromStdString(loader.text("RaEdit")), expected.value("RaEdit", "50  "));
-    QCOMPARE(loader.isChecked("RinCheckBox"), saver.isChecked("RinCheckBox"));
-    QCOMPARE(loader.isChecked("TETButton"), saver.isChecked("TETButton"));
-    QCOMPARE(QString::fromStdString(loader.text("EffSpinEdit")),
-             expected.value("EffSpinEdit", loadSep == "," ? "0,65" : "0.65"));
+    QCOMPARE(QString::fromStdString(loaded.ra), expected.value("RaEdit", "50  "));
+    QCOMPARE(loaded.rinCalculate, std::optional<bool>(saver.calculateRin));
+    QVERIFY(loaded.tube == saver.tube);
+}
+
+void TestDataFile::loadShowsTheValueRoundedOnce_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written"); // the field's text in line 5
+    QTest::addColumn<QString>("shows");   // after setting the value, and after loading it
+    QTest::newRow("Ia 3.360487263") << "IaSpinEdit" << 3.360487263 << "3.36" << "3.360";
+    QTest::newRow("Fr 591.025452543") << "FrSpinEdit" << 591.025452543 << "591.025" << "591.025";
+    QTest::newRow("S 241.949955544375") << "SSpinEdit" << 241.949955544375 << "241.9" << "241.9";
+    QTest::newRow("Cin 12.34999") << "CinSpinEdit" << 12.34999 << "12.3" << "12.3";
+    QTest::newRow("Ia 19.995 fills its room") << "IaSpinEdit" << 19.995 << "19.995" << "19.995";
+    QTest::newRow("Fr 1299.995 fills its room") << "FrSpinEdit" << 1299.995 << "1299.995" << "1299.995";
+    QTest::newRow("Ua 52.5 rounds to even in the field") << "UaSpinEdit" << 52.5 << "52.5" << "52";
+    QTest::newRow("Ua 1064.5 shown as 1064 keeps its blank") << "UaSpinEdit" << 1064.5 << "1064" << "1064";
+    QTest::newRow("Qol, the last field, keeps its digits") << "QolSpinEdit" << 12.3456789 << "12.3456789" << "12.3";
+}
+
+void TestDataFile::loadShowsTheValueRoundedOnce()
+{
+    QFETCH(QString, control);
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    QFETCH(QString, shows);
+    const Field f = fieldNamed(control);
+    AmpSnapshot s = startup();
+    s.values[indexOf(f)] = value;
+    QCOMPARE(shown(f, value), shows);
+    const QString path = save(s, dir + "/r.amp");
+    const QString line = fileLines(path)[4];
+    const std::size_t field = f == Field::Tq    ? 9
+                              : f == Field::Rin ? 11
+                              : f == Field::Qil ? 13
+                              : f == Field::Qol ? 14
+                                                : indexOf(f);
+    const auto column = qsizetype(kDataColumns[field]);
+    QCOMPARE(line.mid(column, written.size()), written);
+    // At least one blank before the next field, unless the value needs all of its room.
+    if (field + 1 < kDataFieldCount)
+        QCOMPARE(line[column + written.size()] == ' ', written.size() < qsizetype(dataFieldRoom(field)));
+    QCOMPARE(shown(f, loadAmplifierData(s8(path)).values[indexOf(f)]), shows);
+}
+
+void TestDataFile::randomFormsRoundTrip()
+{
+    // Values anywhere in and beyond the ranges, many of them right beside a
+    // rounding half of the field's last decimal, under both separators.
+    QRandomGenerator random(20261211);
+    const QString path = dir + "/random.amp";
+    for (int form = 0; form < 3000; ++form) {
+        AmpSnapshot s = startup(form % 2 ? ',' : '.');
+        for (std::size_t i = 0; i < kEntryCount; ++i) {
+            const NumericFieldSpec& rules = fieldSpec(kEntryFields[i]);
+            const long double unit = std::pow(10.0L, -rules.decimals);
+            const long double u = random.generateDouble();
+            switch (random.bounded(3)) {
+            case 0:
+                s.values[i] = rules.minimum + (rules.maximum - rules.minimum) * u;
+                break;
+            case 1:
+                s.values[i] = std::floor((rules.minimum + (rules.maximum - rules.minimum) * u) / unit) * unit +
+                              unit / 2 + (random.generateDouble() - 0.5) * 1e-9L * unit;
+                break;
+            default:
+                s.values[i] = (u * 3 - 1) * rules.maximum;
+            }
+        }
+        const std::string line = buildDataLine(dataFieldTexts(s));
+        AmpEntries e = readDataLine(line);
+        if (form % 10 == 0) { // and now and then through a file
+            writeFile(path, "a\r\nb\r\nc\r\nd\r\ne\r\n");
+            save(s, path);
+            e = loadAmplifierData(s8(path));
+        }
+        for (std::size_t i = 0; i < kEntryCount; ++i) {
+            const Field f = kEntryFields[i];
+            QVERIFY2(shown(f, e.values[i], s.separator) == shown(f, s.values[i], s.separator),
+                     qPrintable(QStringLiteral("%1: %2 written in %3").arg(fieldSpec(f).name)
+                                    .arg(double(s.values[i]), 0, 'g', 17).arg(QString::fromStdString(line))));
+        }
+    }
 }
 
 void TestDataFile::storedLayoutReadsAsBefore()
@@ -394,7 +497,7 @@ void TestDataFile::storedLayoutReadsAsBefore()
     QCOMPARE(e.values[2], 2.55L);
     QCOMPARE(e.ra, std::string("50  "));
     QVERIFY(e.rinCalculate.has_value() && *e.rinCalculate);
-    QVERIFY(e.type == TubeType::Triode);
+    QVERIFY(e.tube == TubeKind::Triode);
 }
 
 void TestDataFile::lineEnds_data()
@@ -416,13 +519,11 @@ void TestDataFile::lineEnds()
     // which shows that exactly line 5 was taken.
     const QString path = dir + "/l.amp";
     writeFile(path, bytes);
-    FakeForm f = dirtyForm();
-    QCOMPARE(errorOf([&] { loadAmplifierData(f, s8(path)); }),
-             QStringLiteral("'' is not a valid floating point value"));
+    QCOMPARE(errorOf([&] { loadAmplifierData(s8(path)); }), QStringLiteral("'' is not a valid floating point value"));
     writeFile(path, QByteArray(bytes).replace("2000", QByteArray(kStartupDataLine).replace("1050", "2000")));
-    loadAmplifierData(f, s8(path));
-    QCOMPARE(QString::fromStdString(f.text("UaSpinEdit")), QStringLiteral("2000"));
-    QCOMPARE(QString::fromStdString(f.text("QolSpinEdit")), QStringLiteral("13.0"));
+    const AmpEntries e = loadAmplifierData(s8(path));
+    QCOMPARE(shown(Field::Ua, e.values[indexOf(Field::Ua)]), QStringLiteral("2000"));
+    QCOMPARE(shown(Field::Qol, e.values[indexOf(Field::Qol)]), QStringLiteral("13.0"));
 }
 
 void TestDataFile::loadErrors_data()
@@ -439,13 +540,14 @@ void TestDataFile::loadErrors_data()
     QTest::newRow("empty file") << QByteArray() << "List index out of bounds (4)";
     QTest::newRow("missing file") << QByteArray() << "Cannot open file %1";
     QTest::newRow("directory") << QByteArray() << "Cannot open file %1";
+    QTest::newRow("named pipe") << QByteArray() << "Cannot open file %1";
+    QTest::newRow("device") << QByteArray() << "Cannot open file /dev/zero";
     QTest::newRow("larger than an amp file") << QByteArray() << "Cannot open file %1";
     QTest::newRow("letter in plate voltage") << withField(0, "1050", "1O50")
                                              << "'1O50  ' is not a valid floating point value";
     QTest::newRow("empty plate current") << withField(6, "0.5", "   ") << "'      ' is not a valid floating point value";
     QTest::newRow("thousands separator") << withField(0, "1050  ", "1,050.") << "'1,050.' is not a valid floating point value";
-    QTest::newRow("bad last field, nothing before it set") << withField(86, "13", "1x")
-                                                           << "'1x' is not a valid floating point value";
+    QTest::newRow("bad last field") << withField(86, "13", "1x") << "'1x' is not a valid floating point value";
     QTest::newRow("NUL bytes shown as ?") << withField(50, "14.05", QByteArray("14\0\0" "5", 5))
                                           << "'14??5   ' is not a valid floating point value";
     QTest::newRow("huge garbage last field is cut")
@@ -461,49 +563,43 @@ void TestDataFile::loadErrors()
     QString path = dir + "/bad.amp";
     if (tag == "directory")
         QVERIFY(QDir(dir).mkdir("bad.amp"));
+    else if (tag == "named pipe")
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    else if (tag == "device")
+        path = "/dev/zero";
     else if (tag == "larger than an amp file")
         writeFile(path, QByteArray("a\r\nb\r\nc\r\nd\r\n") + kStartupDataLine + "\r\n" +
                             QByteArray(int(kMaxAmpFileSize), ' '));
     else if (tag != "missing file")
         writeFile(path, bytes);
-
-    FakeForm f = dirtyForm();
-    const Controls before = controlsOf(f);
-    QCOMPARE(errorOf([&] { loadAmplifierData(f, s8(path)); }), error.contains("%1") ? error.arg(path) : error);
-    QVERIFY(controlsOf(f) == before);
-    QVERIFY(f.writes.empty());
-    QVERIFY(f.focus.empty());
+    QCOMPARE(errorOf([&] { loadAmplifierData(s8(path)); }), error.contains("%1") ? error.arg(path) : error);
 }
 
 void TestDataFile::saveErrors_data()
 {
-    QTest::addColumn<QString>("chosen");   // relative to the temporary directory
-    QTest::addColumn<QString>("startup");  // relative to the temporary directory
+    QTest::addColumn<QString>("chosen"); // relative to the temporary directory
     QTest::addColumn<QString>("remarks");
-    QTest::addColumn<QString>("error");    // %1: the temporary directory
-    QTest::newRow("existing file of four lines") << "four.amp" << "start" << "" << "List index out of bounds (4)";
-    QTest::newRow("existing empty file") << "empty.amp" << "start" << "" << "List index out of bounds (4)";
-    QTest::newRow("existing file too large") << "large.amp" << "start" << "" << "Cannot open file %1/large.amp";
+    QTest::addColumn<QString>("error");  // %1: the temporary directory
+    QTest::newRow("existing file of four lines") << "four.amp" << "" << "List index out of bounds (4)";
+    QTest::newRow("existing empty file") << "empty.amp" << "" << "List index out of bounds (4)";
+    QTest::newRow("existing file too large") << "large.amp" << "" << "Cannot open file %1/large.amp";
     QTest::newRow("existing file would outgrow what loading accepts")
-        << "full.amp" << "start" << "" << "Cannot create file %1/full.amp";
-    QTest::newRow("chosen name is a directory") << "folder.amp" << "start" << "" << "Cannot open file %1/folder.amp";
-    QTest::newRow("new name is a directory") << "x/folder.amp" << "." << "" << "Cannot open file %1/./ folder.amp";
-    QTest::newRow("start-up directory is a file") << "x/new.amp" << "four.amp" << "3CX800"
-                                                  << "Cannot create file %1/four.amp/3CX800 new.amp";
-    QTest::newRow("start-up directory missing") << "x/new.amp" << "gone" << ""
-                                                << "Cannot create file %1/gone/ new.amp";
-    QTest::newRow("path separator in the remarks") << "x/new.amp" << "start" << "../GU74B"
-                                                   << "Cannot create file %1/start/../GU74B new.amp";
+        << "full.amp" << "" << "Cannot create file %1/full.amp";
+    QTest::newRow("chosen name is a directory") << "folder.amp" << "" << "Cannot open file %1/folder.amp";
+    QTest::newRow("new name is a directory") << "x.amp" << "folder" << "Cannot open file %1/folder x.amp";
+    QTest::newRow("chosen folder is a file") << "four.amp/new.amp" << "3CX800"
+                                             << "Cannot create file %1/four.amp/3CX800 new.amp";
+    QTest::newRow("chosen folder missing") << "gone/new.amp" << "" << "Cannot create file %1/gone/ new.amp";
+    QTest::newRow("NUL in the remarks") << "new.amp" << QString::fromLatin1("GU\0" "74B", 6)
+                                        << QString::fromLatin1("Cannot create file %1/GU\0" "74B new.amp", 36);
 }
 
 void TestDataFile::saveErrors()
 {
     QFETCH(QString, chosen);
-    QFETCH(QString, startup);
     QFETCH(QString, remarks);
     QFETCH(QString, error);
-    QVERIFY(QDir(dir).mkdir("start"));
-    QVERIFY(QDir(dir).mkdir(" folder.amp"));
+    QVERIFY(QDir(dir).mkdir("folder x.amp"));
     QVERIFY(QDir(dir).mkdir("folder.amp"));
     writeFile(dir + "/four.amp", "a\r\nb\r\nc\r\nd\r\n");
     writeFile(dir + "/empty.amp", "");
@@ -512,30 +608,170 @@ void TestDataFile::saveErrors()
     if (QByteArray(QTest::currentDataTag()) == "existing file would outgrow what loading accepts") {
         const QByteArray head = QByteArray("a\r\nb\r\nc\r\nd\r\n") + kStartupDataLine + "\r\n";
         writeFile(dir + "/full.amp", head + QByteArray(int(kMaxAmpFileSize) - head.size() - 10, '#') + "\r\n");
-        FakeForm probe = FakeForm::atStartup();
-        loadAmplifierData(probe, s8(dir + "/full.amp"));
+        loadAmplifierData(s8(dir + "/full.amp"));
     }
-    const QStringList entriesBefore = dirEntries(dir) + dirEntries(dir + "/start");
+    const QStringList entriesBefore = dirEntries(dir);
     QMap<QString, QByteArray> bytesBefore;
     for (const char* name : {"four.amp", "empty.amp", "large.amp", "full.amp"})
         bytesBefore[name] = fileBytes(dir + "/" + name);
 
-    FakeForm f = FakeForm::atStartup();
-    f.texts["TubeEdit"] = s8(remarks);
-    const Controls before = controlsOf(f);
-    QCOMPARE(errorOf([&] { saveAmplifierData(f, s8(dir + "/" + chosen), s8(dir + "/" + startup)); }),
-             error.contains("%1") ? error.arg(dir) : error);
-    QCOMPARE(dirEntries(dir) + dirEntries(dir + "/start"), entriesBefore);
+    AmpSnapshot s = startup();
+    s.remarks = s8(remarks);
+    QCOMPARE(errorOf([&] { save(s, dir + "/" + chosen); }), error.contains("%1") ? error.arg(dir) : error);
+    QCOMPARE(dirEntries(dir), entriesBefore);
     for (auto it = bytesBefore.begin(); it != bytesBefore.end(); ++it)
         QVERIFY2(fileBytes(dir + "/" + it.key()) == it.value(), qPrintable(it.key()));
-    QVERIFY(controlsOf(f) == before);
-    QVERIFY(f.writes.empty());
+}
+
+void TestDataFile::newFileGoesToTheChosenFolder()
+{
+    // Started from a folder the user may not write; the chosen one is writable.
+    QVERIFY(QDir(dir).mkpath("chosen"));
+    AmpSnapshot s = startup();
+    s.remarks = "3-500Z/GG";
+    const QString path = save(s, dir + "/chosen/design.amp");
+    QCOMPARE(path, dir + "/chosen/3-500Z-GG design.amp");
+    QCOMPARE(dirEntries(dir + "/chosen"), QStringList{"3-500Z-GG design.amp"});
+    QCOMPARE(dirEntries(dir), QStringList{"chosen"});
+    // The same choice again updates that file rather than replacing it.
+    QCOMPARE(save(s, dir + "/chosen/design.amp"), path);
+    QCOMPARE(fileLines(path).size(), 27);
+}
+
+void TestDataFile::writeProtectedFileIsRefused()
+{
+    // The replacing rename needs only the folder's permission, which the user
+    // has; the file's own must still be asked. Root is never refused, so the
+    // save then runs as nobody.
+    const QString folder = dir + "/own";
+    QVERIFY(QDir(dir).mkdir("own"));
+    const QString path = folder + "/own.amp";
+    const QByteArray head = QByteArray("a\r\nb\r\nc\r\nd\r\n") + kStartupDataLine + "\r\n";
+    writeFile(path, head);
+    QStringList prefix;
+    if (::geteuid() == 0) {
+        const passwd* nobody = ::getpwnam("nobody");
+        const group* nogroup = ::getgrnam("nogroup");
+        if (nobody == nullptr || nogroup == nullptr || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("running as root without the user nobody or setpriv: a write-protected file cannot be tried");
+        for (const QString& p : {dir, folder, path})
+            QCOMPARE(::chown(p.toLocal8Bit().constData(), nobody->pw_uid, nogroup->gr_gid), 0);
+        prefix = QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
+        if (runHelper(prefix, dir + "/probe.amp", 1, "7") != "ok " + dir + "/ probe.amp")
+            QSKIP("the user nobody cannot run the test's save helper here (the build folder is not open to it)");
+        QVERIFY(QFile::remove(dir + "/ probe.amp"));
+    }
+    QCOMPARE(::chmod(path.toLocal8Bit().constData(), 0444), 0);
+    QCOMPARE(runHelper(prefix, path, 1, "7"), "Cannot create file " + path);
+    QCOMPARE(fileBytes(path), head);
+    QCOMPARE(dirEntries(folder), QStringList{"own.amp"});
+    // Writable again, the same save goes through.
+    QCOMPARE(::chmod(path.toLocal8Bit().constData(), 0644), 0);
+    QCOMPARE(runHelper(prefix, path, 1, "7"), "ok " + path);
+    QCOMPARE(fileLines(path).size(), 15);
+}
+
+void TestDataFile::namesThatAreNotText()
+{
+    // A file whose name is not valid text: Qt's file classes cannot name it, and
+    // the dialog hands over a look-alike with replacement characters.
+    const QByteArray raw = QFile::encodeName(dir) + "/\xff\xfe.amp";
+    const QByteArray head = QByteArray("a\r\nb\r\nc\r\nd\r\n") + kStartupDataLine + "\r\n";
+    {
+        FILE* f = std::fopen(raw.constData(), "wb");
+        QVERIFY(f != nullptr);
+        QCOMPARE(std::fwrite(head.constData(), 1, size_t(head.size()), f), size_t(head.size()));
+        std::fclose(f);
+    }
+    const std::string bytes = raw.toStdString();
+    const QString lookAlike = QFile::decodeName(raw);
+    QCOMPARE(errorOf([&] { saveAmplifierData(startup(), bytes); }),
+             "Cannot create file " + QString::fromStdString(bytes));
+    QCOMPARE(errorOf([&] { save(startup(), lookAlike); }), "Cannot create file " + lookAlike);
+    QCOMPARE(errorOf([&] { loadAmplifierData(bytes); }), "Cannot open file " + QString::fromStdString(bytes));
+    // Nothing written beside it (Qt's listing would not show the file itself).
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(s8(dir)), std::filesystem::directory_iterator()), 1);
+    FILE* f = std::fopen(raw.constData(), "rb");
+    QVERIFY(f != nullptr);
+    QByteArray after(1000, '\0');
+    after.resize(qsizetype(std::fread(after.data(), 1, size_t(after.size()), f)));
+    std::fclose(f);
+    QCOMPARE(after, head);
+    QCOMPARE(::unlink(raw.constData()), 0); // out of reach of the temporary folder's own clean-up
+
+    // A name with a replacement character of its own is an ordinary name.
+    const QString own = dir + "/\uFFFD.amp";
+    writeFile(own, head);
+    QCOMPARE(save(startup(), own), own);
+    QCOMPARE(fileLines(own).size(), 15);
+}
+
+void TestDataFile::longNames_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("250 bytes") << 250;
+    QTest::newRow("255 bytes, the longest a name may be") << 255;
+}
+
+void TestDataFile::longNames()
+{
+    QFETCH(int, length);
+    const QString path = dir + "/" + QString(length - 4, 'a') + ".amp";
+    const QByteArray head = QByteArray("a\r\nb\r\nc\r\nd\r\n") + kStartupDataLine + "\r\n";
+    writeFile(path, head);
+    QCOMPARE(save(startup(), path), path);
+    QCOMPARE(fileLines(path).size(), 15);
+    QCOMPARE(dirEntries(dir).size(), 1);
+}
+
+void TestDataFile::twoCopiesSavingKeepEveryRecord()
+{
+    const QString path = save(startup(), dir + "/shared.amp");
+    QProcess first;
+    QProcess second;
+    first.start(AMP_SAVE_HELPER, {path, "300", "7.03"});
+    second.start(AMP_SAVE_HELPER, {path, "300", "21.2"});
+    QVERIFY(first.waitForFinished(120000) && second.waitForFinished(120000));
+    QCOMPARE(QString(first.readAllStandardOutput()).trimmed(), "ok " + path);
+    QCOMPARE(QString(second.readAllStandardOutput()).trimmed(), "ok " + path);
+    const QStringList lines = fileLines(path);
+    QCOMPARE(lines.size(), 7 + 601 * 10);
+    QCOMPARE(lines.filter("F = 7.03MHz").size(), 300);
+    QCOMPARE(lines.filter("F = 21.2MHz").size(), 300);
+    QCOMPARE(dirEntries(dir), QStringList{" shared.amp"});
+}
+
+void TestDataFile::leftoversOfInterruptedSavesGo()
+{
+    const QString path = save(startup(), dir + "/keep.amp");
+    const QString ours = QString::fromStdString(saveTemporaryName(s8(path)));
+    // What interrupted saves leave: the finished file never renamed, the
+    // unfinished one named after it, and one of the earlier versions' files.
+    const QStringList leftovers{ours, ours + ".Ab12Cd", ". keep.amp.saving-4242-0"};
+    // Files that only look alike, and another file's leftovers.
+    const QString other = QString::fromStdString(saveTemporaryName(s8(dir + "/other.amp")));
+    const QStringList kept{" keep.amp", " keep.amp.backup", " keep.amp~", ". keep.amp.saving-x", other,
+                           ours + ".toolong1"};
+    for (const QString& name : leftovers + kept.mid(1))
+        writeFile(dir + "/" + name, "partial");
+    save(startup(), path);
+    QStringList want = kept;
+    want.sort();
+    QCOMPARE(dirEntries(dir), want);
+
+    // A save killed half way (a file size limit, the signal left at its default)
+    // leaves nothing that the next save does not clear.
+    QProcess killed;
+    killed.start("sh", {"-c", QStringLiteral("ulimit -f 4 && exec '%1' '%2' 400 3.5").arg(AMP_SAVE_HELPER, path)});
+    QVERIFY(killed.waitForFinished(120000));
+    QVERIFY(killed.exitStatus() == QProcess::CrashExit || killed.exitCode() != 0);
+    save(startup(), path);
+    QCOMPARE(dirEntries(dir), want);
 }
 
 void TestDataFile::interruptedSaveKeepsOldFile()
 {
-    FakeForm f = FakeForm::atStartup();
-    const QString path = QString::fromStdString(saveAmplifierData(f, "keep.amp", s8(dir)));
+    const QString path = save(startup(), dir + "/keep.amp");
     const QByteArray old = fileBytes(path);
 
     // A disk that fills up in the middle of writing, even for root: a file size
@@ -546,11 +782,12 @@ void TestDataFile::interruptedSaveKeepsOldFile()
     rlimit small = saved;
     small.rlim_cur = static_cast<rlim_t>(old.size());
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    f.texts["UaSpinEdit"] = "2500";
-    const QString updateError = errorOf([&] { saveAmplifierData(f, s8(path), s8(dir)); });
+    AmpSnapshot s = startup();
+    s.values[indexOf(Field::Ua)] = 2500;
+    const QString updateError = errorOf([&] { save(s, path); });
     small.rlim_cur = 0;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString newError = errorOf([&] { saveAmplifierData(f, "other.amp", s8(dir)); });
+    const QString newError = errorOf([&] { save(s, dir + "/other.amp"); });
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &saved), 0);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -560,7 +797,7 @@ void TestDataFile::interruptedSaveKeepsOldFile()
     QCOMPARE(dirEntries(dir), QStringList{" keep.amp"}); // no half-written or temporary files
 
     // With room on the disk again the same save goes through.
-    saveAmplifierData(f, s8(path), s8(dir));
+    save(s, path);
     QVERIFY(fileLines(path)[4].startsWith("2500  "));
 }
 
@@ -599,28 +836,25 @@ void TestDataFile::mangledLinesNeverHalfLoad()
         QByteArray bytes("a\r\nb\r\nc\r\nd\r\n");
         bytes.append(line.data(), qsizetype(line.size()));
         writeFile(path, bytes + "\r\n");
-        FakeForm f = dirtyForm();
-        const Controls before = controlsOf(f);
-        bool ok = true;
+        std::optional<AmpEntries> e;
+        std::optional<AmpEntries> byLine;
         try {
-            loadAmplifierData(f, s8(path));
+            e = loadAmplifierData(s8(path));
         } catch (const AppError&) {
-            ok = false;
         }
-        if (ok) {
+        try {
+            byLine = readDataLine(line);
+        } catch (const AppError&) {
+        }
+        QVERIFY2(e.has_value() == byLine.has_value(), name.c_str());
+        if (e) {
             ++loaded;
-            // All of it: every spin edit, the load impedance and the type were set.
-            QVERIFY2(f.writes == std::vector<std::string>{"RaEdit"}, name.c_str());
-            const AmpEntries e = readDataLine(line);
-            for (std::size_t i = 0; i < entryControls().size(); ++i) {
-                const char* field = entryControls()[i];
-                QVERIFY2(f.text(field) == fieldValueText(*findNumericField(field), e.values[i], '.'), name.c_str());
-            }
-        } else {
-            QVERIFY2(controlsOf(f) == before, name.c_str());
+            // All of it: the same entries as line 5 read on its own, none left out.
+            QVERIFY2(e->values == byLine->values && e->ra == byLine->ra && e->ra.size() == kRaReadLength,
+                     name.c_str());
         }
         if (name.starts_with("truncated to "))
-            QVERIFY2(ok == (line.size() > 86), name.c_str());
+            QVERIFY2(e.has_value() == (line.size() > 86), name.c_str());
     }
     QVERIFY(loaded > 80);
 }

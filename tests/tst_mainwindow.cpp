@@ -8,11 +8,11 @@
 #include "design/numtext.h"
 #include "ui/application.h"
 #include "ui/datadialogs.h"
+#include "ui/filehandlers.h"
 #include "ui/messages.h"
 #include "ui/programfont.h"
 #include "ui/resultlabel.h"
 #include "ui/spinfield.h"
-#include "ui/startupdir.h"
 #include "ui/swrchart.h"
 #include "ui/umain.h"
 
@@ -80,6 +80,9 @@ private slots:
     void frequencyLabelStep_data();
     void frequencyLabelStep();
     void saveAndOpenThroughDialogs();
+    void loadedEntriesSetTheControls_data();
+    void loadedEntriesSetTheControls();
+    void savedSnapshotOfTheWindow();
     void chartKeepsPointsAscending();
     void menuEntries();
 
@@ -715,16 +718,12 @@ void TestMainWindow::menuEntries()
     QVERIFY(!window().isVisible());
 }
 
-// The File menu end to end: the dialogs as configured, a new file in the start-up
-// directory, an update of it, and loading it back into changed controls.
+// The File menu end to end: the dialogs as configured, a new file in the chosen
+// folder, an update of it, and loading it back into changed controls.
 void TestMainWindow::saveAndOpenThroughDialogs()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString oldCwd = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    ui::recordStartupDir();
-    QDir::setCurrent(oldCwd);
 
     QStringList seen;
     QString answer;
@@ -739,7 +738,7 @@ void TestMainWindow::saveAndOpenThroughDialogs()
     find<QAction>("MSave")->trigger();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 
-    answer = dir.filePath("elsewhere/test.amp"); // the dialog's folder is not used for a new file
+    answer = dir.filePath("test.amp"); // a new file: the remarks and a blank before the chosen name
     find<QAction>("MSave")->trigger();
     const QString saved = dir.filePath(" test.amp");
     QVERIFY(QFile::exists(saved));
@@ -772,4 +771,78 @@ void TestMainWindow::saveAndOpenThroughDialogs()
 }
 
 QTEST_MAIN(TestMainWindow)
+// A load sets the spin edits, RaEdit, "Calculate" through its click handler, and
+// the tube type with its efficiency; nothing the line leaves open changes.
+void TestMainWindow::loadedEntriesSetTheControls_data()
+{
+    QTest::addColumn<int>("tube");
+    QTest::addColumn<int>("calculate"); // -1: the line leaves the box
+    QTest::addColumn<bool>("tri");
+    QTest::addColumn<bool>("tet");
+    QTest::addColumn<QString>("efficiency");
+    QTest::addColumn<bool>("rinChecked");
+    // The window loaded into is a tetrode at efficiency 0.77 with "Calculate" checked.
+    QTest::newRow("triode sets 0.65") << int(TubeKind::Triode) << 1 << true << false << "0.65" << true;
+    QTest::newRow("tetrode sets 0.55, Calculate off")
+        << int(TubeKind::Tetrode) << 0 << false << true << "0.55" << false;
+    QTest::newRow("neither: type, efficiency and box stay") << int(TubeKind::Unset) << -1 << false << true << "0.77"
+                                                            << true;
+}
+
+void TestMainWindow::loadedEntriesSetTheControls()
+{
+    QFETCH(int, tube);
+    QFETCH(int, calculate);
+    QFETCH(bool, tri);
+    QFETCH(bool, tet);
+    QFETCH(QString, efficiency);
+    QFETCH(bool, rinChecked);
+    DesignForm& form = window().form();
+    form.setChecked("TETButton", true);
+    form.setChecked("TRIButton", false);
+    form.setText("EffSpinEdit", "0.77");
+    form.setChecked("RinCheckBox", true);
+    form.setText("RexEdit", "75");
+
+    AmpEntries e;
+    e.values = {2000, 1.25, 11.5, 25.5, 12, 14.5, 8, 7.1, 2, 240, 12.5, 14.5};
+    e.ra = "75  ";
+    e.rinCalculate = calculate < 0 ? std::nullopt : std::optional<bool>(calculate == 1);
+    e.tube = TubeKind(tube);
+    ui::applyEntries(e, form);
+    const QStringList want{"2000", "1.250", "11.5", "25.5", "12", "14.5", "8", "7.100", "2", "240", "12.5", "14.5"};
+    for (std::size_t i = 0; i < kEntryCount; ++i)
+        QCOMPARE(text(fieldSpec(kEntryFields[i]).name), want[qsizetype(i)]);
+    QCOMPARE(text("RaEdit"), QStringLiteral("75  "));
+    QCOMPARE(text("RexEdit"), QStringLiteral("75"));
+    QCOMPARE(form.isChecked("TRIButton"), tri);
+    QCOMPARE(form.isChecked("TETButton"), tet);
+    QCOMPARE(text("EffSpinEdit"), efficiency);
+    QCOMPARE(form.isChecked("RinCheckBox"), rinChecked);
+    // Unchecking "Calculate" ran its click handler: the manual Rin can be typed.
+    if (calculate == 0)
+        QVERIFY(form.isEnabled("RinSpinEdit"));
+}
+
+// What a save takes from the window: values, choices, remarks and captions as shown.
+void TestMainWindow::savedSnapshotOfTheWindow()
+{
+    DesignForm& form = window().form();
+    form.setText("IaSpinEdit", "0.75");
+    form.setText("RaEdit", "300 Ohm");
+    form.setText("TubeEdit", "GU74B");
+    form.setChecked("OuW5FDButton", true);
+    form.setChecked("RinCheckBox", false);
+    AmpSnapshot s = ui::ampSnapshot(form);
+    QCOMPARE(s.values[1], 0.75L);
+    QCOMPARE(s.ra, std::string("300 Ohm"));
+    QCOMPARE(s.remarks, std::string("GU74B"));
+    QVERIFY(s.inputMethod == NetworkMethod::Standard && s.outputMethod == NetworkMethod::W5FD);
+    QVERIFY(!s.calculateRin && s.tube == TubeKind::Triode);
+    QCOMPARE(s.ci2 + s.ci2Unit, form.text("Ci2Label") + form.text("Label20"));
+    QCOMPARE(s.co2, form.text("Co2Label"));
+    form.setChecked("TETButton", true);
+    QVERIFY(ui::ampSnapshot(form).tube == TubeKind::Tetrode);
+}
+
 #include "tst_mainwindow.moc"

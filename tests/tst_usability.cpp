@@ -10,7 +10,6 @@
 #include "ui/recentfiles.h"
 #include "ui/resultlabel.h"
 #include "ui/spinfield.h"
-#include "ui/startupdir.h"
 #include "ui/swrchart.h"
 #include "ui/tooltips.h"
 #include "ui/uhelp.h"
@@ -302,10 +301,6 @@ void TestUsability::dialogsAndRecentEndToEnd()
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Anodyne PA", "anodyne-pa").clear();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString oldCwd = QDir::currentPath();
-    QDir::setCurrent(dir.path());
-    ui::recordStartupDir();
-    QDir::setCurrent(oldCwd);
     QDir(dir.path()).mkdir("sub");
 
     QStringList folders;
@@ -321,7 +316,7 @@ void TestUsability::dialogsAndRecentEndToEnd()
 
     main_->form().setText("UaSpinEdit", "2500");
     find<QAction>("MSave")->trigger();
-    const QString written = QDir::cleanPath(dir.filePath(" tube.amp")); // a new file goes to the start-up folder
+    const QString written = QDir::cleanPath(dir.filePath("sub/ tube.amp")); // a new file goes where it was chosen
     QVERIFY(QFile::exists(written));
     QCOMPARE(ui::recentDataFiles(), QStringList{written});
 

@@ -6,6 +6,7 @@
 #include "controlview.h"
 #include "datadialogs.h"
 #include "exportfile.h"
+#include "filehandlers.h"
 #include "mainform.h"
 #include "menus.h"
 #include "programfont.h"
@@ -16,7 +17,6 @@
 #include "schematic.h"
 #include "sheetwindow.h"
 #include "spinfield.h"
-#include "startupdir.h"
 #include "swrchart.h"
 #include "texts.h"
 #include "tooltips.h"
@@ -27,15 +27,14 @@
 #include "design/numericfield.h"
 #include "design/pass.h"
 #include "design/numtext.h"
-#include "datafile/ampfile.h"
 #include "sweep/sweep.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -562,7 +561,7 @@ void TMain::MOpenClick()
 void TMain::openDataFile(const QString& path)
 {
     try {
-        loadAmplifierData(*form_, QFile::encodeName(path).toStdString());
+        openData(*form_, path);
     } catch (...) {
         forgetDataFile(path); // a recent file that is gone or unreadable leaves the list
         throw;
@@ -575,7 +574,7 @@ void TMain::MSaveClick()
     const QString path = chooseDataFile(this, DataDialog::Save);
     if (!path.isEmpty())
         rememberDataFile(QFile::decodeName(
-            saveAmplifierData(*form_, QFile::encodeName(path).toStdString(), startupDir()).c_str()));
+            saveData(*form_, path).c_str()));
 }
 
 void TMain::MExportNetlistClick()

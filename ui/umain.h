@@ -7,9 +7,9 @@
 // pass (design/), keeps the state it returns and hands the result to the presenter,
 // which writes the labels and shows the boxes; a chart click runs that chart's
 // sweep (sweep/) on the stored components and only plots the points it returns;
-// the File menu shows the dialogs and hands the chosen
-// file to the .amp reader and writer (datafile/), which work on the form interface
-// (MainForm, the controls by object name); About and Help show windows created after this one. Every handler runs
+// the File menu shows the dialogs and hands the chosen file and the entries as
+// plain values to the .amp reader and writer (datafile/, through filehandlers);
+// About and Help show windows created after this one. Every handler runs
 // guarded: an error that escapes it is shown by the error display, and the
 // program goes on.
 #pragma once

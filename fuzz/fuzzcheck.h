@@ -1,0 +1,64 @@
+// What both fuzz targets share: how a broken property is reported, and one
+// scratch directory for the whole run.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace anodyne::fuzz {
+
+// A violated property prints what broke and aborts, which libFuzzer (and the
+// corpus replay under CTest) reports as a failure.
+[[noreturn]] inline void violated(const char* what, const std::string& detail = {})
+{
+    std::fprintf(stderr, "amp fuzzer: property violated: %s\n", what);
+    if (!detail.empty())
+        std::fprintf(stderr, "  %s\n", detail.c_str());
+    std::abort();
+}
+
+inline void check(bool ok, const char* what, const std::string& detail = {})
+{
+    if (!ok)
+        violated(what, detail);
+}
+
+// One directory for the whole run, so that an iteration costs a few small file
+// operations (and nothing more on a tmpfs such as /dev/shm via TMPDIR).
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "amp-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            violated("cannot create a scratch directory", pattern);
+        dir_ = pattern;
+        file_ = dir_ + "/case.amp";
+    }
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::string& dir() const { return dir_; }
+    const std::string& file() const { return file_; }
+
+private:
+    std::string dir_;
+    std::string file_;
+};
+
+inline ScratchDir& scratch()
+{
+    static ScratchDir d;
+    return d;
+}
+
+} // namespace anodyne::fuzz
