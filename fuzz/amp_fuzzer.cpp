@@ -61,7 +61,7 @@ std::optional<std::string> errorOf(Action&& action)
     try {
         action();
     } catch (const AppError& e) {
-        return e.text();
+        return anodyne::fuzz::errorKey(e);
     }
     return std::nullopt;
 }

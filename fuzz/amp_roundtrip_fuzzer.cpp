@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         written = saveAmplifierData(s, scratch.file());
     } catch (const AppError& e) {
-        fuzz::violated("saving a new file failed", e.text());
+        fuzz::violated("saving a new file failed", anodyne::fuzz::errorKey(e));
     }
     check(written == expectedPath, "the new file is not where the chosen name puts it", written);
 
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         e = loadAmplifierData(written);
     } catch (const AppError& err) {
-        fuzz::violated("a saved file does not load", err.text());
+        fuzz::violated("a saved file does not load", anodyne::fuzz::errorKey(err));
     }
     const std::vector<std::string> lines = splitLines(readWholeFile(written, kMaxAmpFileSize));
     check(lines.size() >= 17, "a new file has too few lines");

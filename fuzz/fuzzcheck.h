@@ -2,6 +2,8 @@
 // scratch directory for the whole run.
 #pragma once
 
+#include "design/apperror.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +13,12 @@
 #include <unistd.h>
 
 namespace anodyne::fuzz {
+
+// An error as the fuzzers compare and print it: its kind and its detail.
+inline std::string errorKey(const anodyne::AppError& e)
+{
+    return std::to_string(static_cast<int>(e.kind())) + ": " + e.detail();
+}
 
 // A violated property prints what broke and aborts, which libFuzzer (and the
 // corpus replay under CTest) reports as a failure.

@@ -6,6 +6,7 @@
 // saves the start-up entries with that frequency `count` times into <path> and
 // prints "ok <path written>" or the first error's text.
 #include "datafile/ampfile.h"
+#include "ui/texts.h"
 #include "design/apperror.h"
 
 #include <cstdio>
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
         for (int i = std::atoi(argv[2]); i > 0; --i)
             written = anodyne::saveAmplifierData(s, argv[1]);
     } catch (const anodyne::AppError& e) {
-        std::printf("%s\n", e.text().c_str());
+        std::printf("%s\n", anodyne::ui::errorWording(e.kind(), QString::fromStdString(e.detail())).toLocal8Bit().constData());
         return 1;
     }
     std::printf("ok %s\n", written.c_str());

@@ -2,7 +2,7 @@
 // kept in plain maps, for tests of the toolkit-free core.
 #pragma once
 
-#include "design/designform.h"
+#include "ui/designform.h"
 #include "design/numericfield.h"
 
 #include <map>

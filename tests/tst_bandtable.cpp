@@ -3,7 +3,7 @@
 #include "boxguard.h"
 
 #include "analysis/netlist.h"
-#include "design/designform.h"
+#include "ui/designform.h"
 #include "ui/application.h"
 #include "ui/bandtablewindow.h"
 #include "ui/datadialogs.h"

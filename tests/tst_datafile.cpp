@@ -7,6 +7,8 @@
 #include "design/apperror.h"
 #include "design/numericfield.h"
 
+#include "ui/texts.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -116,7 +118,7 @@ QString errorOf(const std::function<void()>& action)
     try {
         action();
     } catch (const AppError& e) {
-        return QString::fromStdString(e.text());
+        return ui::errorWording(e.kind(), QString::fromStdString(e.detail()));
     }
     return QStringLiteral("<no error>");
 }

@@ -4,7 +4,7 @@
 #include "boxguard.h"
 
 #include "design/apperror.h"
-#include "design/designform.h"
+#include "ui/designform.h"
 #include "design/numtext.h"
 #include "ui/application.h"
 #include "ui/datadialogs.h"

@@ -272,7 +272,8 @@ void TestNumText::parseErrorText()
         parseNumber("12a", '.');
         QFAIL("no error raised");
     } catch (const AppError& e) {
-        QCOMPARE(QString::fromStdString(e.text()), QStringLiteral("'12a' is not a valid floating point value"));
+        QCOMPARE(e.kind(), ErrorKind::NotANumber);
+        QCOMPARE(e.detail(), std::string("12a"));
     }
 }
 

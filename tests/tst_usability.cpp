@@ -4,7 +4,7 @@
 // 1024 x 600 netbook screen).
 #include "boxguard.h"
 
-#include "design/designform.h"
+#include "ui/designform.h"
 #include "ui/application.h"
 #include "ui/datadialogs.h"
 #include "ui/recentfiles.h"

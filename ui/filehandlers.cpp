@@ -3,7 +3,7 @@
 #include "controls.h"
 
 #include "datafile/ampfile.h"
-#include "design/designform.h"
+#include "designform.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 // addresses the main window's controls by object name through it.
 #pragma once
 
-#include "design/designform.h"
+#include "designform.h"
 
 class QWidget;
 

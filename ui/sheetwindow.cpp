@@ -4,7 +4,7 @@
 #include "programfont.h"
 #include "umain.h"
 
-#include "design/designform.h"
+#include "designform.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

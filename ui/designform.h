@@ -1,11 +1,10 @@
-// The window as the data file sees it: controls addressed by their object names.
-// The real window implements it on its controls, tests on a small fake. The design
-// pass and the sweeps no longer use it; it goes when the data file reads and
-// writes typed entries.
+// The main window's controls addressed by their object names (ui/controls.h gives
+// them), for the File menu's handlers and the window tests. The real window
+// implements it on its controls, tests on a small fake.
 #pragma once
 
-#include "extended.h"
-#include "numtext.h"
+#include "design/extended.h"
+#include "design/numtext.h"
 
 #include <string>
 #include <string_view>
