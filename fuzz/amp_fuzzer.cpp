@@ -76,16 +76,23 @@ bool hasControlBytes(std::string_view s)
     return false;
 }
 
+// The fuzzers' key of an error of `kind` with `detail`.
+std::string keyOf(anodyne::ErrorKind kind, const std::string& detail)
+{
+    return anodyne::fuzz::errorKey(anodyne::AppError(kind, detail));
+}
+
 // An error a load may raise, and nothing else: the message box must stay readable.
+// `error` is the fuzzers' key of an error: its kind, ": ", its detail.
 void checkLoadErrorText(const std::string& error)
 {
-    const std::string_view notAFloat = "' is not a valid floating point value";
-    const bool listIndex = error == "List index out of bounds (4)";
-    const bool conversion = error.size() >= notAFloat.size() + 1 && error.front() == '\'' &&
-                            error.ends_with(notAFloat);
-    check(listIndex || conversion, "unexpected load error", error);
+    const std::string listIndex = std::to_string(static_cast<int>(anodyne::ErrorKind::ListIndex)) + ": 4";
+    const std::string notAFloat = std::to_string(static_cast<int>(anodyne::ErrorKind::NotANumber)) + ": ";
+    const bool conversion = error.starts_with(notAFloat);
+    check(error == listIndex || conversion, "unexpected load error", error);
     check(!hasControlBytes(error), "control bytes in an error message", error);
-    check(error.size() <= 64 + 3 + 2 + notAFloat.size(), "overlong error message", error);
+    // The detail of a bad number: at most 64 characters and an ellipsis of three.
+    check(!conversion || error.size() <= notAFloat.size() + 64 + 3, "overlong error message", error);
 }
 
 // A loaded entry set as the window would take it.
@@ -109,16 +116,16 @@ std::optional<anodyne::AmpEntries> checkLoad(std::string_view bytes, const std::
     std::optional<anodyne::AmpEntries> byFile;
     const std::optional<std::string> fileError = errorOf([&] { byFile = anodyne::loadAmplifierData(s.file()); });
     if (bytes.size() > anodyne::kMaxAmpFileSize) {
-        check(fileError == "Cannot open file " + s.file(), "oversized file not refused");
+        check(fileError == keyOf(anodyne::ErrorKind::CannotOpen, s.file()), "oversized file not refused");
     } else if (lines.size() <= 4) {
-        check(fileError == "List index out of bounds (4)", "short file not refused", fileError.value_or("<loaded>"));
+        check(fileError == keyOf(anodyne::ErrorKind::ListIndex, "4"), "short file not refused", fileError.value_or("<loaded>"));
     } else {
         check(fileError == lineError, "file and line 5 disagree",
               fileError.value_or("<loaded>") + " / " + lineError.value_or("<loaded>"));
     }
     if (fileError) {
         check(!byFile, "a failed load returned entries");
-        if (!fileError->starts_with("Cannot open file "))
+        if (!fileError->starts_with(keyOf(anodyne::ErrorKind::CannotOpen, "")))
             checkLoadErrorText(*fileError);
     } else {
         check(byFile && byLine && sameEntries(*byFile, *byLine), "file and line 5 loaded different entries");
@@ -160,8 +167,8 @@ void checkSave(std::string_view bytes, const std::vector<std::string>& lines, co
 
     if (bytes.size() > anodyne::kMaxAmpFileSize || lines.size() <= 4) {
         const std::string want = lines.size() <= 4 && bytes.size() <= anodyne::kMaxAmpFileSize
-                                     ? "List index out of bounds (4)"
-                                     : "Cannot open file " + s.file();
+                                     ? keyOf(anodyne::ErrorKind::ListIndex, "4")
+                                     : keyOf(anodyne::ErrorKind::CannotOpen, s.file());
         check(error == want, "save into an unusable file not refused", error.value_or("<saved>"));
         check(after == bytes, "a refused save changed the file");
         return;
@@ -174,7 +181,7 @@ void checkSave(std::string_view bytes, const std::vector<std::string>& lines, co
     for (const std::string& l : record)
         grownSize += l.size() + 2;
     if (grownSize > anodyne::kMaxAmpFileSize) {
-        check(error == "Cannot create file " + s.file(), "a save grew the file past the size limit",
+        check(error == keyOf(anodyne::ErrorKind::CannotCreate, s.file()), "a save grew the file past the size limit",
               error.value_or("<saved>"));
         check(after == bytes, "a refused save changed the file");
         return;
