@@ -10,26 +10,26 @@ namespace anodyne {
 namespace {
 
 constexpr std::array kFields{
-    // name, integer, decimals, step, min, max, start
-    NumericFieldSpec{"UaSpinEdit", true, 0, 5, 50, 10000, 1050},
-    NumericFieldSpec{"IaSpinEdit", false, 3, 0.005, 0.01, 20, 0.5},
-    NumericFieldSpec{"SSpinEdit", false, 1, 0.1, 0.1, 500, 2.5},
-    NumericFieldSpec{"CinSpinEdit", false, 1, 0.1, 0.1, 1000, 10},
-    NumericFieldSpec{"CipSpinEdit", true, 0, 1, 1, 3000, 5},
-    NumericFieldSpec{"CotSpinEdit", false, 1, 0.1, 0.1, 1000, 10},
-    NumericFieldSpec{"CopSpinEdit", true, 0, 1, 1, 3000, 30},
-    NumericFieldSpec{"EffSpinEdit", false, 2, 0.01, 0.33, 0.99, 0.65},
-    NumericFieldSpec{"FrSpinEdit", false, 3, 0.005, 0.005, 1300, 14.05},
-    NumericFieldSpec{"TqSpinEdit", true, 0, 1, 1, 12, 1},
-    NumericFieldSpec{"RinSpinEdit", true, 0, 1, 1, 3000, 1},
-    NumericFieldSpec{"QioSpinEdit", true, 0, 10, 10, 10000, 80},
-    NumericFieldSpec{"QilSpinEdit", false, 1, 0.1, 1, 200, 3},
-    NumericFieldSpec{"QooSpinEdit", true, 0, 10, 10, 10000, 200},
-    NumericFieldSpec{"QolSpinEdit", false, 1, 0.1, 1, 10000, 13},
-    NumericFieldSpec{"ILFSpinEdit", false, 3, 0.01, 0.125, 1350, 14.05},
-    NumericFieldSpec{"IHFSpinEdit", false, 3, 0.01, 0.125, 1350, 14.05},
-    NumericFieldSpec{"OLFSpinEdit", false, 3, 0.01, 0.125, 1350, 14.05},
-    NumericFieldSpec{"OHFSpinEdit", false, 3, 0.01, 0.125, 1350, 14.05},
+    // symbol, integer, decimals, step, min, max, start
+    NumericFieldSpec{"Ua", true, 0, 5, 50, 10000, 1050},
+    NumericFieldSpec{"Ia", false, 3, 0.005, 0.01, 20, 0.5},
+    NumericFieldSpec{"S", false, 1, 0.1, 0.1, 500, 2.5},
+    NumericFieldSpec{"Cin", false, 1, 0.1, 0.1, 1000, 10},
+    NumericFieldSpec{"Cip", true, 0, 1, 1, 3000, 5},
+    NumericFieldSpec{"Cot", false, 1, 0.1, 0.1, 1000, 10},
+    NumericFieldSpec{"Cop", true, 0, 1, 1, 3000, 30},
+    NumericFieldSpec{"Eff", false, 2, 0.01, 0.33, 0.99, 0.65},
+    NumericFieldSpec{"Fr", false, 3, 0.005, 0.005, 1300, 14.05},
+    NumericFieldSpec{"Tq", true, 0, 1, 1, 12, 1},
+    NumericFieldSpec{"Rin", true, 0, 1, 1, 3000, 1},
+    NumericFieldSpec{"Qio", true, 0, 10, 10, 10000, 80},
+    NumericFieldSpec{"Qil", false, 1, 0.1, 1, 200, 3},
+    NumericFieldSpec{"Qoo", true, 0, 10, 10, 10000, 200},
+    NumericFieldSpec{"Qol", false, 1, 0.1, 1, 10000, 13},
+    NumericFieldSpec{"InSweepLo", false, 3, 0.01, 0.125, 1350, 14.05},
+    NumericFieldSpec{"InSweepHi", false, 3, 0.01, 0.125, 1350, 14.05},
+    NumericFieldSpec{"OutSweepLo", false, 3, 0.01, 0.125, 1350, 14.05},
+    NumericFieldSpec{"OutSweepHi", false, 3, 0.01, 0.125, 1350, 14.05},
 };
 
 } // namespace
@@ -66,12 +66,5 @@ std::string fieldValueText(const NumericFieldSpec& settings, long double value, 
 
 const NumericFieldSpec& fieldSpec(Field field) { return kFields.at(static_cast<std::size_t>(field)); }
 
-const NumericFieldSpec* findNumericField(std::string_view name)
-{
-    for (const auto& f : kFields)
-        if (name == f.name)
-            return &f;
-    return nullptr;
-}
 
 } // namespace anodyne

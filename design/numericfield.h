@@ -9,7 +9,7 @@
 namespace anodyne {
 
 struct NumericFieldSpec {
-    const char* name;
+    const char* symbol; // the design quantity it enters ("Ua", "Qol", "InSweepLo")
     bool integer;
     int decimals;
     double step;
@@ -34,7 +34,5 @@ enum class Field { Ua, Ia, S, Cin, Cip, Cot, Cop, Eff, Fr, Tq, Rin, Qio, Qil, Qo
 
 const NumericFieldSpec& fieldSpec(Field field);
 
-// Every numeric entry field of the main window with its settings.
-const NumericFieldSpec* findNumericField(std::string_view name);
 
 } // namespace anodyne

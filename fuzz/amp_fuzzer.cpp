@@ -214,7 +214,7 @@ void checkSave(std::string_view bytes, const std::vector<std::string>& lines, co
             const std::string want = anodyne::fieldValueText(settings, form.values[i], separator);
             const std::string got = anodyne::fieldValueText(settings, reloaded->values[i], separator);
             check(got == want, "an entry did not survive saving and loading",
-                  std::string(settings.name) + ": " + want + " -> " + got);
+                  std::string(settings.symbol) + ": " + want + " -> " + got);
         }
     }
     std::string ra = form.ra.substr(0, anodyne::kRaReadLength);

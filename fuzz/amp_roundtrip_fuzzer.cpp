@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const std::string set = fieldValueText(rules, s.values[i], separator);
             const std::string loaded = fieldValueText(rules, e.values[i], separator);
             check(set == loaded, "a field shows another value after saving and loading",
-                  std::string(rules.name) + ": " + set + " -> " + loaded + " (line: " + lines[4] + ")");
+                  std::string(rules.symbol) + ": " + set + " -> " + loaded + " (line: " + lines[4] + ")");
         }
     }
     std::string ra = s.ra.substr(0, kRaReadLength);

@@ -2,6 +2,7 @@
 // kept in plain maps, for tests of the toolkit-free core.
 #pragma once
 
+#include "ui/controls.h"
 #include "ui/designform.h"
 #include "design/numericfield.h"
 
@@ -25,7 +26,7 @@ public:
                                  "CotSpinEdit", "CopSpinEdit", "EffSpinEdit", "FrSpinEdit", "TqSpinEdit",
                                  "RinSpinEdit", "QioSpinEdit", "QilSpinEdit", "QooSpinEdit", "QolSpinEdit",
                                  "ILFSpinEdit", "IHFSpinEdit", "OLFSpinEdit", "OHFSpinEdit"}) {
-            const NumericFieldSpec* settings = findNumericField(name);
+            const NumericFieldSpec* settings = ui::numericFieldNamed(name);
             texts[name] = fieldValueText(*settings, settings->start, sep);
         }
         texts["RaEdit"] = "50";
@@ -107,7 +108,7 @@ public:
 private:
     static const NumericFieldSpec& settings(std::string_view field)
     {
-        const NumericFieldSpec* s = findNumericField(field);
+        const NumericFieldSpec* s = ui::numericFieldNamed(field);
         if (s == nullptr)
             throw std::logic_error("not a numeric field: " + std::string(field));
         return *s;

@@ -7,6 +7,7 @@
 #include "design/apperror.h"
 #include "design/numericfield.h"
 
+#include "ui/controls.h"
 #include "ui/texts.h"
 
 #include <QtTest>
@@ -55,7 +56,7 @@ AmpSnapshot startup(char separator = '.')
 Field fieldNamed(const QString& control)
 {
     for (const Field f : kEntryFields)
-        if (control == fieldSpec(f).name)
+        if (control == ui::objectName(ui::fieldControl(f)))
             return f;
     qFatal("not a saved spin edit: %s", qPrintable(control));
 }
@@ -396,7 +397,7 @@ void TestDataFile::roundTrip()
     const AmpEntries loaded = loadAmplifierData(s8(path));
     for (std::size_t i = 0; i < kEntryCount; ++i) {
         const Field f = kEntryFields[i];
-        const QString want = expected.value(fieldSpec(f).name, shown(f, saver.values[i], sep));
+        const QString want = expected.value(ui::objectName(ui::fieldControl(f)), shown(f, saver.values[i], sep));
         QCOMPARE(shown(f, loaded.values[i], sep), want);
     }
     QCOMPARE(QString::fromStdString(loaded.ra), expected.value("RaEdit", "50  "));
@@ -480,7 +481,7 @@ void TestDataFile::randomFormsRoundTrip()
         for (std::size_t i = 0; i < kEntryCount; ++i) {
             const Field f = kEntryFields[i];
             QVERIFY2(shown(f, e.values[i], s.separator) == shown(f, s.values[i], s.separator),
-                     qPrintable(QStringLiteral("%1: %2 written in %3").arg(fieldSpec(f).name)
+                     qPrintable(QStringLiteral("%1: %2 written in %3").arg(ui::objectName(ui::fieldControl(f)))
                                     .arg(double(s.values[i]), 0, 'g', 17).arg(QString::fromStdString(line))));
         }
     }

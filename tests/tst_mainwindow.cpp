@@ -812,7 +812,7 @@ void TestMainWindow::loadedEntriesSetTheControls()
     ui::applyEntries(e, form);
     const QStringList want{"2000", "1.250", "11.5", "25.5", "12", "14.5", "8", "7.100", "2", "240", "12.5", "14.5"};
     for (std::size_t i = 0; i < kEntryCount; ++i)
-        QCOMPARE(text(fieldSpec(kEntryFields[i]).name), want[qsizetype(i)]);
+        QCOMPARE(text(ui::objectName(ui::fieldControl(kEntryFields[i]))), want[qsizetype(i)]);
     QCOMPARE(text("RaEdit"), QStringLiteral("75  "));
     QCOMPARE(text("RexEdit"), QStringLiteral("75"));
     QCOMPARE(form.isChecked("TRIButton"), tri);

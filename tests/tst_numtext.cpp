@@ -307,13 +307,22 @@ void TestNumText::fieldValue_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("integer half to even down") << "TqSpinEdit" << 2.5 << "2";
-    QTest::newRow("integer half to even up") << "TqSpinEdit" << 3.5 << "4";
-    QTest::newRow("clamped high") << "UaSpinEdit" << 20000.0 << "10000";
-    QTest::newRow("clamped low") << "RinSpinEdit" << 0.0 << "1";
-    QTest::newRow("decimals") << "IaSpinEdit" << 0.5 << "0.500";
-    QTest::newRow("decimal rounding") << "QilSpinEdit" << 3.3167 << "3.3";
-    QTest::newRow("frequency") << "FrSpinEdit" << 432.2 << "432.200";
+    QTest::newRow("integer half to even down") << "Tq" << 2.5 << "2";
+    QTest::newRow("integer half to even up") << "Tq" << 3.5 << "4";
+    QTest::newRow("clamped high") << "Ua" << 20000.0 << "10000";
+    QTest::newRow("clamped low") << "Rin" << 0.0 << "1";
+    QTest::newRow("decimals") << "Ia" << 0.5 << "0.500";
+    QTest::newRow("decimal rounding") << "Qil" << 3.3167 << "3.3";
+    QTest::newRow("frequency") << "Fr" << 432.2 << "432.200";
+}
+
+// The field whose settings enter the design quantity `symbol`.
+const NumericFieldSpec* symbolField(const QString& symbol)
+{
+    for (int i = 0; i <= static_cast<int>(Field::OutSweepHi); ++i)
+        if (symbol == QLatin1String(fieldSpec(static_cast<Field>(i)).symbol))
+            return &fieldSpec(static_cast<Field>(i));
+    return nullptr;
 }
 
 void TestNumText::fieldValue()
@@ -321,19 +330,19 @@ void TestNumText::fieldValue()
     QFETCH(QString, field);
     QFETCH(double, value);
     QFETCH(QString, expected);
-    const NumericFieldSpec* settings = findNumericField(field.toStdString());
+    const NumericFieldSpec* settings = symbolField(field);
     QVERIFY(settings != nullptr);
     QCOMPARE(QString::fromStdString(fieldValueText(*settings, value, '.')), expected);
 }
 
 void TestNumText::fieldValueNaN()
 {
-    const NumericFieldSpec* settings = findNumericField("QilSpinEdit");
+    const NumericFieldSpec* settings = &fieldSpec(Field::Qil);
     QVERIFY_THROWS_EXCEPTION(AppError, fieldValueText(*settings, std::nanl(""), '.'));
     // Text that is not a number reads as the minimum; an integer field's minimum truncated.
     QCOMPARE(double(readFieldValue(*settings, "abc", '.')), 1.0);
-    QCOMPARE(double(readFieldValue(*findNumericField("TqSpinEdit"), "0.5", '.')), 1.0);
-    QCOMPARE(double(readFieldValue(*findNumericField("UaSpinEdit"), "20000", '.')), 20000.0);
+    QCOMPARE(double(readFieldValue(fieldSpec(Field::Tq), "0.5", '.')), 1.0);
+    QCOMPARE(double(readFieldValue(fieldSpec(Field::Ua), "20000", '.')), 20000.0);
 }
 
 QTEST_GUILESS_MAIN(TestNumText)

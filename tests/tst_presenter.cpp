@@ -181,13 +181,13 @@ void TestPresenter::rinAboveFieldRange()
     QCOMPARE(shown(f, "RinSpinEdit"), QStringLiteral("3000"));
 }
 
-// A numeric field's control and its settings name the same object.
+// A numeric field's control and its settings are found from each other.
 void TestPresenter::fieldControlsAreTheFields()
 {
     for (int i = 0; i <= static_cast<int>(Field::OutSweepHi); ++i) {
         const auto field = static_cast<Field>(i);
         const ui::Control c = ui::fieldControl(field);
-        QCOMPARE(QString::fromLatin1(ui::objectName(c)), QString::fromLatin1(fieldSpec(field).name));
+        QCOMPARE(ui::numericFieldNamed(ui::objectName(c)), &fieldSpec(field));
         QCOMPARE(int(ui::fieldOf(c).value()), i);
     }
     QVERIFY(!ui::fieldOf(ui::Control::RaEdit).has_value());

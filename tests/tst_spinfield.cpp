@@ -3,6 +3,7 @@
 #include "boxguard.h"
 
 #include "design/numericfield.h"
+#include "ui/controls.h"
 #include "ui/spinfield.h"
 
 #include <QClipboard>
@@ -92,7 +93,8 @@ ProbeField* TestSpinField::make(const char* name, const QString& text)
 {
     host_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(host_.get());
-    auto* field = new ProbeField(*anodyne::findNumericField(name), host_.get());
+    auto* field = new ProbeField(*anodyne::ui::numericFieldNamed(name), host_.get());
+    field->setObjectName(QString::fromLatin1(name));
     field->setFixedWidth(90);
     other_ = new QLineEdit(host_.get());
     layout->addWidget(field);

@@ -40,6 +40,16 @@ std::optional<Field> fieldOf(Control control)
 
 Control fieldControl(Field field) { return static_cast<Control>(kFirstField + static_cast<int>(field)); }
 
+const NumericFieldSpec* numericFieldNamed(std::string_view name)
+{
+    for (int i = 0; i <= static_cast<int>(Field::OutSweepHi); ++i) {
+        const auto f = static_cast<Field>(i);
+        if (name == objectName(fieldControl(f)))
+            return &fieldSpec(f);
+    }
+    return nullptr;
+}
+
 Control methodButton(bool input, NetworkMethod method)
 {
     const int first = static_cast<int>(input ? Control::InARRLButton : Control::OuARRLButton);

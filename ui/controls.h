@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 
 namespace anodyne::ui {
 
@@ -39,6 +40,9 @@ QString objectNameQ(Control control);
 // The numeric field a field control is, and back.
 std::optional<Field> fieldOf(Control control);
 Control fieldControl(Field field);
+
+// The settings of the numeric field with this object name; none for any other control.
+const NumericFieldSpec* numericFieldNamed(std::string_view objectName);
 
 // The radio button of a network method, on the input or the output side.
 Control methodButton(bool input, NetworkMethod method);

@@ -21,7 +21,6 @@ char userDecimalSeparator()
 
 SpinField::SpinField(const NumericFieldSpec& settings, QWidget* parent) : QAbstractSpinBox(parent), spec_(settings)
 {
-    setObjectName(QString::fromLatin1(settings.name));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setKeyboardTracking(true);

@@ -1,5 +1,7 @@
 #include "tooltips.h"
 
+#include "controls.h"
+
 #include "spinfield.h"
 
 #include "design/numericfield.h"
@@ -91,7 +93,7 @@ QString entryToolTip(const QString& name)
 {
     for (const Tip& tip : kTips)
         if (name == QLatin1String(tip.name))
-            return withRange(tip, findNumericField(tip.name));
+            return withRange(tip, numericFieldNamed(tip.name));
     const bool input = name.startsWith(QLatin1String("In"));
     if (input || name.startsWith(QLatin1String("Ou"))) {
         for (const Tip& tip : kMethods)

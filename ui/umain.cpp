@@ -175,6 +175,7 @@ SpinField* makeField(QWidget* parent, Control name, int left, int top, int width
     if (!field)
         throw std::logic_error(std::string("no settings for field ") + objectName(name));
     auto* f = new SpinField(fieldSpec(*field), parent);
+    f->setObjectName(objectNameQ(name));
     f->setGeometry(left, top, width, kEditHeight);
     return f;
 }
