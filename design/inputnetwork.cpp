@@ -180,7 +180,7 @@ void checkInputQ(PassContext& c)
     c.r.fieldQ = c.throughField(Field::Qil, q);
     c.r.side = Side::Input;
     c.show(Shown::QilChecked);
-    s.Kief = toFloat(Ext(1.0) - Ext(q) / s.Qio);
+    s.Kief = tankEfficiency(q, s.Qio);
     c.show(Shown::Kief);
 }
 

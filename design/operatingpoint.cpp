@@ -66,7 +66,7 @@ void computeOperatingPoint(PassContext& c)
     c.show(Shown::Rex);
     s.Qio = toInt(e.Qio);
     s.Qil = toFloat(e.Qil);
-    s.Kief = toFloat(Ext(1.0) - Ext(s.Qil) / s.Qio);
+    s.Kief = tankEfficiency(s.Qil, s.Qio);
     c.show(Shown::Kief);
     s.Ci = toFloat(Ext(s.Tq) * s.Cin + s.Cip);
     c.show(Shown::Ci);

@@ -19,4 +19,8 @@ void manualInputResistance(PassContext& c);
 // Drive power and RF voltages and current at the exciter and the cathode.
 void computeDriveLevel(PassContext& c);
 
+// A network's efficiency from its loaded and open Q: the share of the power that
+// the coil's own loss leaves for the load.
+inline float tankEfficiency(float loadedQ, std::int32_t openQ) { return toFloat(Ext(1.0) - Ext(loadedQ) / openQ); }
+
 } // namespace anodyne

@@ -1,5 +1,6 @@
 #include "outputnetwork.h"
 
+#include "operatingpoint.h"
 #include "reactance.h"
 
 #include <cstdint>
@@ -154,7 +155,7 @@ Built designOutputNetwork(PassContext& c)
     DesignState& s = c.s;
     s.Qoo = toInt(c.e.Qoo);
     s.Qol = toFloat(c.e.Qol);
-    s.Koef = toFloat(Ext(1.0) - Ext(s.Qol) / s.Qoo);
+    s.Koef = tankEfficiency(s.Qol, s.Qoo);
     c.show(Shown::Koef);
     // Ct is the operating point's; the plate-side label shows it again here.
     c.show(Shown::Ct);
@@ -184,7 +185,7 @@ void checkOutputQ(PassContext& c)
     c.r.fieldQ = c.throughField(Field::Qol, newQ);
     c.r.side = Side::Output;
     c.show(Shown::QolChecked);
-    s.Koef = toFloat(Ext(1.0) - Ext(newQ) / s.Qoo);
+    s.Koef = tankEfficiency(newQ, s.Qoo);
     c.show(Shown::Koef);
 }
 
