@@ -137,17 +137,7 @@ std::optional<anodyne::AmpEntries> checkLoad(std::string_view bytes, const std::
 // The window after loading `e` into the start-up entries, as a save would take it.
 anodyne::AmpSnapshot snapshotAfter(const std::optional<anodyne::AmpEntries>& e, char separator)
 {
-    anodyne::AmpSnapshot s;
-    s.values = {1050, 0.5, 2.5, 10, 5, 10, 30, 14.05, 1, 1, 3, 13};
-    s.ra = "50";
-    s.separator = separator;
-    s.ci1 = "Ci1";
-    s.li = "Li";
-    s.ci2 = "Ci2";
-    s.ci2Unit = "pF";
-    s.co1 = "Co1";
-    s.lo = "Lo";
-    s.co2 = "Co2";
+    anodyne::AmpSnapshot s = anodyne::fuzz::startupSnapshot(separator);
     if (e) {
         s.values = e->values;
         s.ra = e->ra;

@@ -2,6 +2,7 @@
 // scratch directory for the whole run.
 #pragma once
 
+#include "datafile/dataline.h"
 #include "design/apperror.h"
 
 #include <cstdio>
@@ -13,6 +14,24 @@
 #include <unistd.h>
 
 namespace anodyne::fuzz {
+
+// The window at start-up, before any calculation: its entries and the placeholder
+// captions its component labels show.
+inline AmpSnapshot startupSnapshot(char separator = '.')
+{
+    AmpSnapshot s;
+    s.values = {1050, 0.5, 2.5, 10, 5, 10, 30, 14.05L, 1, 1, 3, 13};
+    s.ra = "50";
+    s.separator = separator;
+    s.ci1 = "Ci1";
+    s.li = "Li";
+    s.ci2 = "Ci2";
+    s.ci2Unit = "pF";
+    s.co1 = "Co1";
+    s.lo = "Lo";
+    s.co2 = "Co2";
+    return s;
+}
 
 // An error as the fuzzers compare and print it: its kind and its detail.
 inline std::string errorKey(const anodyne::AppError& e)

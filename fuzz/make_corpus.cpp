@@ -10,6 +10,7 @@
 //
 //   amp_corpus_writer <amp_fuzzer corpus> <amp_roundtrip_fuzzer corpus>
 #include "entrybytes.h"
+#include "fuzzcheck.h"
 
 #include "datafile/ampfile.h"
 
@@ -43,22 +44,7 @@ void replaceAll(std::string& s, const std::string& from, const std::string& to)
         s.replace(at, from.size(), to);
 }
 
-// The window at start-up, before any calculation.
-AmpSnapshot startup(char separator = '.')
-{
-    AmpSnapshot s;
-    s.values = {1050, 0.5, 2.5, 10, 5, 10, 30, 14.05L, 1, 1, 3, 13};
-    s.ra = "50";
-    s.separator = separator;
-    s.ci1 = "Ci1";
-    s.li = "Li";
-    s.ci2 = "Ci2";
-    s.ci2Unit = "pF";
-    s.co1 = "Co1";
-    s.lo = "Lo";
-    s.co2 = "Co2";
-    return s;
-}
+AmpSnapshot startup(char separator = '.') { return anodyne::fuzz::startupSnapshot(separator); }
 
 void set(AmpSnapshot& s, Field field, long double v)
 {
