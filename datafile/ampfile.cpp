@@ -72,7 +72,7 @@ std::string saveAmplifierData(const AmpSnapshot& snapshot, const std::string& ch
         return chosenPath;
     }
     // An earlier design saved under the same name keeps its history.
-    const std::string path = newAmpFilePath(snapshot.remarks, chosenPath);
+    std::string path = newAmpFilePath(snapshot.remarks, chosenPath);
     if (!addressableName(path) || shadowsUnaddressableFile(path))
         raise(ErrorKind::CannotCreate, path);
     saveInto(path, dataLine, record);

@@ -61,21 +61,20 @@ enum class Stage { OperatingPoint, InputNetwork, InputMatch, OutputNetwork, Outp
 
 struct DesignResult {
     DesignState state; // after the pass; after a fault, as far as it got
-    PassEnd end = PassEnd::Fault;
-    Side side = Side::Input;      // CheckedQ, QStep, Impossible
-    long double raisedQ = 0;      // QStep: the raised Q at full precision, as the box states it
-    long double fieldQ = 0;       // CheckedQ, QStep: the loaded Q its field holds afterwards, read back
-    FaultKind fault = FaultKind::None;
-    std::string faultText;        // NotANumber: the text that is not a number
-    int stagesCompleted = 0;      // how many Stage values, from the first, ran to their end
-
     std::vector<Shown> shown;        // what was stored for showing, in order
     std::vector<MathNotice> notices; // in order; each has its Shown::MathNotice
+    std::string faultText;           // NotANumber: the text that is not a number
+    long double raisedQ = 0;         // QStep: the raised Q at full precision, as the box states it
+    long double fieldQ = 0;          // CheckedQ, QStep: the loaded Q its field holds afterwards, read back
     long double effField = 0;        // EffField: the efficiency its field is set to
-    float rinSeriesR = 0;            // RinSeries: Rin || Ci as a series R - jX
-    float rinSeriesX = 0;
     long double rinField = 0;        // RinField: the value the Rin field is set to
     long double manualRin = 0;       // RinManual: the Rin field's value as read
+    PassEnd end = PassEnd::Fault;
+    Side side = Side::Input;         // CheckedQ, QStep, Impossible
+    FaultKind fault = FaultKind::None;
+    int stagesCompleted = 0;         // how many Stage values, from the first, ran to their end
+    float rinSeriesR = 0;            // RinSeries: Rin || Ci as a series R - jX
+    float rinSeriesX = 0;
     float checkedQ = 0;              // QilChecked, QolChecked: the Q estimate set into the field
 
     bool complete() const { return end == PassEnd::Complete; }

@@ -50,7 +50,7 @@ QString chooseDataFile(QWidget* parent, DataDialog kind)
     const QString folder = lastDataFolder();
     if (!folder.isEmpty())
         dialog.setDirectory(folder);
-    const QString chosen = chooseFile(dialog);
+    QString chosen = chooseFile(dialog);
     if (!chosen.isEmpty())
         setLastDataFolder(QFileInfo(chosen).absolutePath());
     return chosen;

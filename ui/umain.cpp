@@ -381,15 +381,15 @@ void TMain::buildNetworkGroup(QWidget* client, bool input)
     methods->setObjectName(input ? QStringLiteral("GroupBox4") : QStringLiteral("GroupBox7"));
     methods->setGeometry(7, 115, 266, 72);
     const struct {
-        NetworkMethod method;
         const char* text;
+        NetworkMethod method;
         int left, top, width;
     } buttons[] = {
-        {NetworkMethod::Standard, "Standard", 10, 20, 72},
-        {NetworkMethod::W5FD, "W5FD", 98, 20, 72},
-        {NetworkMethod::UA3DA, "UA3DA ", 184, 21, 72},
-        {NetworkMethod::ImpedanceTransformer, "Impedance Transformer", 10, 43, 159},
-        {NetworkMethod::Zorvex, "Zorvex", 184, 43, 72},
+        {"Standard", NetworkMethod::Standard, 10, 20, 72},
+        {"W5FD", NetworkMethod::W5FD, 98, 20, 72},
+        {"UA3DA ", NetworkMethod::UA3DA, 184, 21, 72},
+        {"Impedance Transformer", NetworkMethod::ImpedanceTransformer, 10, 43, 159},
+        {"Zorvex", NetworkMethod::Zorvex, 184, 43, 72},
     };
     for (const auto& b : buttons) {
         auto* rb = button<QRadioButton>(methods, methodButton(input, b.method), QString::fromLatin1(b.text), b.left,
