@@ -8,16 +8,23 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QDeadlineTimer>
 #include <QSaveFile>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace anodyne {
 namespace {
 
 constexpr int kLockWaitMs = 3000;
+// Another copy saving in a loop frees the lock only for moments; asking often
+// finds one of them, where the lock's own back-off (up to seconds between
+// tries) would wait out the whole timeout behind a busy copy.
+constexpr auto kLockPoll = std::chrono::milliseconds(5);
 
 QString qtName(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -123,9 +130,14 @@ SaveLock::SaveLock(const std::string& path)
     if (!addressableName(path))
         raise(ErrorKind::CannotCreate, path);
     auto held = std::make_unique<Held>(lockPath(targetOf(path)));
-    if (!held->lock.tryLock(kLockWaitMs))
-        raise(held->lock.error() == QLockFile::LockFailedError ? ErrorKind::FileLocked : ErrorKind::CannotCreate,
-              path);
+    const QDeadlineTimer deadline(kLockWaitMs);
+    while (!held->lock.tryLock(0)) {
+        if (held->lock.error() != QLockFile::LockFailedError)
+            raise(ErrorKind::CannotCreate, path);
+        if (deadline.hasExpired())
+            raise(ErrorKind::FileLocked, path);
+        std::this_thread::sleep_for(kLockPoll);
+    }
     held_ = std::move(held);
 }
 

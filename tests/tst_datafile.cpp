@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace anodyne;
@@ -179,6 +182,8 @@ private slots:
     void longNames_data();
     void longNames();
     void twoCopiesSavingKeepEveryRecord();
+    void aSaveWaitsForTheLock_data();
+    void aSaveWaitsForTheLock();
     void leftoversOfInterruptedSavesGo();
     void interruptedSaveKeepsOldFile();
     void mangledLinesNeverHalfLoad();
@@ -742,6 +747,51 @@ void TestDataFile::twoCopiesSavingKeepEveryRecord()
     QCOMPARE(lines.filter("F = 7.03MHz").size(), 300);
     QCOMPARE(lines.filter("F = 21.2MHz").size(), 300);
     QCOMPARE(dirEntries(dir), QStringList{" shared.amp"});
+}
+
+void TestDataFile::aSaveWaitsForTheLock_data()
+{
+    QTest::addColumn<int>("heldMs");
+    QTest::addColumn<int>("freeMs");
+    QTest::addColumn<bool>("saved");
+    // A copy saving in a loop frees the lock only for moments between its
+    // saves; a save must find one of them rather than wait out its time.
+    QTest::newRow("freed for moments") << 80 << 2 << true;
+    QTest::newRow("held past the wait") << 4000 << 0 << false;
+}
+
+void TestDataFile::aSaveWaitsForTheLock()
+{
+    QFETCH(int, heldMs);
+    QFETCH(int, freeMs);
+    QFETCH(bool, saved);
+    const QString path = save(startup(), dir + "/busy.amp");
+    const QByteArray before = fileBytes(path);
+    std::atomic<bool> done{false};
+    std::atomic<bool> holding{false};
+    std::thread other([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+        while (!done && std::chrono::steady_clock::now() < end) {
+            {
+                const SaveLock lock(s8(path));
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(heldMs));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(freeMs));
+        }
+    });
+    while (!holding)
+        std::this_thread::yield();
+    const QString error = errorOf([&] { save(startup(), path); });
+    done = true;
+    other.join();
+    if (saved) {
+        QCOMPARE(error, QStringLiteral("<no error>"));
+        QCOMPARE(fileLines(path).size(), 7 + 2 * 10);
+    } else {
+        QCOMPARE(error, "File " + path + " is being saved by another copy of the program");
+        QCOMPARE(fileBytes(path), before);
+    }
 }
 
 void TestDataFile::leftoversOfInterruptedSavesGo()
