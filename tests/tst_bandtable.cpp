@@ -7,6 +7,7 @@
 #include "ui/application.h"
 #include "ui/bandtablewindow.h"
 #include "ui/datadialogs.h"
+#include "ui/sheetwindow.h"
 #include "ui/umain.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ private slots:
     void exportNetlist();
     void exportNetlistFailure();
     void menuOpensTable();
+    void designKeysFromEitherWindow();
     void tableFills();
     void entriesRecomputeOnce();
     void marksAgreeWithMainWindow();
@@ -170,6 +172,32 @@ void TestBandTable::menuOpensTable()
     QVERIFY(!table_->isModal());
     action("MBandTable")->trigger(); // the same window again
     QCOMPARE(main_->findChildren<ui::BandTableWindow*>().size(), qsizetype{1});
+}
+
+// The sheet and the table have no menus of their own, so the Design menu's keys
+// must reach from them; in the table's fields Ctrl+D would otherwise delete a
+// character.
+void TestBandTable::designKeysFromEitherWindow()
+{
+    QVERIFY(openTable());
+    QApplication::setActiveWindow(table_);
+    QVERIFY(QTest::qWaitForWindowActive(table_));
+    auto* minimum = table_->findChild<QDoubleSpinBox*>(QStringLiteral("Co1MinimumSpin"));
+    QVERIFY(minimum != nullptr);
+    minimum->setFocus();
+    const QString before = minimum->text();
+    QSignalSpy sheetOpened(action("MSheet"), &QAction::triggered);
+    QTest::keyClick(minimum, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(sheetOpened.size(), 1);
+    QCOMPARE(minimum->text(), before);
+    auto* sheet = main_->findChild<ui::SheetWindow*>(QStringLiteral("SheetWindow"));
+    QVERIFY(sheet != nullptr && sheet->isVisible());
+
+    QApplication::setActiveWindow(sheet);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    QSignalSpy tableOpened(action("MBandTable"), &QAction::triggered);
+    QTest::keyClick(sheet, Qt::Key_B, Qt::ControlModifier);
+    QCOMPARE(tableOpened.size(), 1);
 }
 
 void TestBandTable::tableFills()

@@ -1,6 +1,7 @@
 #include "bandtablewindow.h"
 
 #include "exportfile.h"
+#include "menus.h"
 #include "messages.h"
 #include "programfont.h"
 #include "umain.h"
@@ -17,7 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -220,17 +221,11 @@ void BandTableWindow::exportCsv()
 
 void addBandTableMenu(TMain& main)
 {
-    QMenuBar* bar = main.menuBar();
-    auto* design = bar->findChild<QMenu*>(QStringLiteral("MDesign"));
-    if (design == nullptr) {
-        design = new QMenu(QStringLiteral("Design"), bar);
-        design->setObjectName(QStringLiteral("MDesign"));
-        auto* help = bar->findChild<QMenu*>(QStringLiteral("MHelp"));
-        bar->insertMenu(help != nullptr ? help->menuAction() : nullptr, design);
-    }
+    QMenu* design = designMenu(main);
     auto* action = new QAction(QStringLiteral("Band Table..."), &main); // findable by name from the window
     action->setObjectName(QStringLiteral("MBandTable"));
     action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    action->setShortcutContext(Qt::ApplicationShortcut); // from the design sheet too
     design->addAction(action);
     QObject::connect(action, &QAction::triggered, &main, [&main] {
         guarded([&main] {

@@ -46,6 +46,18 @@ void fillRecent(TMain& window, QMenu* recent)
 
 } // namespace
 
+QMenu* designMenu(TMain& window)
+{
+    QMenuBar* bar = window.menuBar();
+    if (QMenu* found = findMenu(bar, QStringLiteral("MDesign"), QStringLiteral("Design")))
+        return found;
+    auto* design = new QMenu(QStringLiteral("&Design"), bar);
+    design->setObjectName(QStringLiteral("MDesign"));
+    const QMenu* help = findMenu(bar, QStringLiteral("MHelp"), QStringLiteral("Help"));
+    bar->insertMenu(help != nullptr ? help->menuAction() : nullptr, design);
+    return design;
+}
+
 void completeMenus(TMain& window)
 {
     QMenuBar* bar = window.menuBar();
@@ -80,14 +92,9 @@ void completeMenus(TMain& window)
     }
 
     // The design's actions: the same as a click on the schematic or a chart.
-    QMenu* design = findMenu(bar, QStringLiteral("MDesign"), QStringLiteral("Design"));
-    if (design == nullptr) {
-        design = new QMenu(QStringLiteral("&Design"), bar);
-        design->setObjectName(QStringLiteral("MDesign"));
-        bar->insertMenu(help != nullptr ? help->menuAction() : nullptr, design);
-    } else if (!design->actions().isEmpty()) {
+    QMenu* design = designMenu(window);
+    if (!design->actions().isEmpty())
         design->addSeparator();
-    }
     const struct {
         const char* name;
         const char* text;

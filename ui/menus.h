@@ -3,6 +3,8 @@
 // (Calculate, the two sweeps) so that the keyboard alone reaches every result.
 #pragma once
 
+class QMenu;
+
 namespace anodyne::ui {
 
 class TMain;
@@ -10,5 +12,9 @@ class TMain;
 // Called once the window's own menu entries exist. The design's actions go into
 // the "Design" menu, made between File and Help unless the window has one.
 void completeMenus(TMain& window);
+
+// The window's "Design" menu: found by its object name "MDesign" (or its
+// title), or made between File and Help.
+QMenu* designMenu(TMain& window);
 
 } // namespace anodyne::ui

@@ -1,5 +1,6 @@
 #include "sheetwindow.h"
 
+#include "menus.h"
 #include "messages.h"
 #include "programfont.h"
 #include "umain.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
@@ -347,19 +347,15 @@ void SheetWindow::print()
 
 void addDesignMenu(TMain& main)
 {
-    QMenu* design = main.findChild<QMenu*>(QStringLiteral("MDesign"));
-    if (design == nullptr) {
-        QMenuBar* bar = main.menuBar();
-        design = new QMenu(QStringLiteral("Design"), bar);
-        design->setObjectName(QStringLiteral("MDesign"));
-        const QMenu* help = main.findChild<QMenu*>(QStringLiteral("MHelp"));
-        bar->insertMenu(help != nullptr ? help->menuAction() : nullptr, design);
-    } else if (!design->actions().isEmpty()) {
+    QMenu* design = designMenu(main);
+    if (!design->actions().isEmpty())
         design->addSeparator();
-    }
     auto* sheet = new QAction(QStringLiteral("Design &Sheet..."), &main);
     sheet->setObjectName(QStringLiteral("MSheet"));
     sheet->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    // The sheet and the band table have no menus of their own: their keys work
+    // from either of them too.
+    sheet->setShortcutContext(Qt::ApplicationShortcut);
     design->addAction(sheet);
 
     // What the sheet needs between passes: the last complete design, kept as it was
