@@ -7,6 +7,7 @@
 #include "design/numericfield.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,28 +59,48 @@ public:
     }
     std::string text(std::string_view control) const override
     {
+        require(control);
         const auto it = texts.find(std::string(control));
         return it == texts.end() ? std::string() : it->second;
     }
     void setText(std::string_view control, const std::string& t) override
     {
+        require(control);
         texts[std::string(control)] = t;
         writes.emplace_back(control);
     }
     bool isChecked(std::string_view control) const override
     {
+        require(control);
         const auto it = checked.find(std::string(control));
         return it != checked.end() && it->second;
     }
-    void setChecked(std::string_view control, bool on) override { checked[std::string(control)] = on; }
-    void setVisible(std::string_view label, bool on) override { visible[std::string(label)] = on; }
+    void setChecked(std::string_view control, bool on) override
+    {
+        require(control);
+        checked[std::string(control)] = on;
+    }
+    void setVisible(std::string_view label, bool on) override
+    {
+        require(label);
+        visible[std::string(label)] = on;
+    }
     bool isEnabled(std::string_view field) const override
     {
+        require(field);
         const auto it = enabled.find(std::string(field));
         return it == enabled.end() || it->second;
     }
-    void setEnabled(std::string_view field, bool on) override { enabled[std::string(field)] = on; }
-    void setFocus(std::string_view field) override { focus = std::string(field); }
+    void setEnabled(std::string_view field, bool on) override
+    {
+        require(field);
+        enabled[std::string(field)] = on;
+    }
+    void setFocus(std::string_view field) override
+    {
+        require(field);
+        focus = std::string(field);
+    }
     void informationBox(const std::string& text, const std::string& caption) override
     {
         boxes.push_back({text, caption});
@@ -106,6 +127,14 @@ public:
     std::vector<std::string> writes; // every setText, in order
 
 private:
+    // As the real window: a name that is none of its controls is a fault of the
+    // caller, not an empty text.
+    static void require(std::string_view name)
+    {
+        if (!ui::controlNamed(name))
+            throw std::logic_error("The window has no control " + std::string(name));
+    }
+
     static const NumericFieldSpec& settings(std::string_view field)
     {
         const NumericFieldSpec* s = ui::numericFieldNamed(field);

@@ -2,6 +2,7 @@
 // the band list under both decimal separators, a design pass started from the
 // schematic, the error display and the plug-in points of the charts and menus.
 #include "boxguard.h"
+#include "fakeform.h"
 
 #include "design/apperror.h"
 #include "ui/designform.h"
@@ -54,6 +55,8 @@ private slots:
 
     void everyControlExists_data();
     void everyControlExists();
+    void unknownNamesAreFaults_data();
+    void unknownNamesAreFaults();
     void windowFrame();
     void applicationSettings();
     void places_data();
@@ -169,6 +172,28 @@ void TestMainWindow::everyControlExists()
     QVERIFY2(o != nullptr, qPrintable(name));
     QVERIFY2(o->inherits(kind.toLatin1().constData()), o->metaObject()->className());
     QCOMPARE(main_->findChildren<QObject*>(name).size(), 1);
+}
+
+void TestMainWindow::unknownNamesAreFaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("misspelt") << "Ci1label";
+    QTest::newRow("empty") << "";
+    QTest::newRow("the schematic, not a control the design addresses") << "Image1";
+}
+
+// The window and the tests' stand-in for it agree: a name that is none of the
+// window's controls is the caller's fault, never an empty text or a silent write.
+void TestMainWindow::unknownNamesAreFaults()
+{
+    QFETCH(QString, name);
+    const std::string n = name.toStdString();
+    anodyne::test::FakeForm fake;
+    for (DesignForm* form : {static_cast<DesignForm*>(&main_->form()), static_cast<DesignForm*>(&fake)}) {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form->text(n));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form->setText(n, "1"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, form->isEnabled(n));
+    }
 }
 
 void TestMainWindow::windowFrame()

@@ -191,6 +191,10 @@ void TestPresenter::fieldControlsAreTheFields()
         QCOMPARE(int(ui::fieldOf(c).value()), i);
     }
     QVERIFY(!ui::fieldOf(ui::Control::RaEdit).has_value());
+    for (int i = 0; i <= static_cast<int>(ui::Control::FrComboBox); ++i)
+        QCOMPARE(int(ui::controlNamed(ui::objectName(ui::Control(i))).value()), i);
+    for (const char* unknown : {"", "Ci1label", "Ci1Label ", "Image1"})
+        QVERIFY(!ui::controlNamed(unknown).has_value());
     QCOMPARE(QString::fromLatin1(ui::objectName(ui::methodButton(false, NetworkMethod::W5FD))),
              QStringLiteral("OuW5FDButton"));
 }

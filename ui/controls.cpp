@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <algorithm>
 #include <array>
 
 namespace anodyne::ui {
@@ -40,14 +41,19 @@ std::optional<Field> fieldOf(Control control)
 
 Control fieldControl(Field field) { return static_cast<Control>(kFirstField + static_cast<int>(field)); }
 
+std::optional<Control> controlNamed(std::string_view name)
+{
+    const auto* it = std::find(kNames.begin(), kNames.end(), name);
+    if (it == kNames.end())
+        return std::nullopt;
+    return static_cast<Control>(it - kNames.begin());
+}
+
 const NumericFieldSpec* numericFieldNamed(std::string_view name)
 {
-    for (int i = 0; i <= static_cast<int>(Field::OutSweepHi); ++i) {
-        const auto f = static_cast<Field>(i);
-        if (name == objectName(fieldControl(f)))
-            return &fieldSpec(f);
-    }
-    return nullptr;
+    const std::optional<Control> control = controlNamed(name);
+    const std::optional<Field> field = control ? fieldOf(*control) : std::nullopt;
+    return field ? &fieldSpec(*field) : nullptr;
 }
 
 Control methodButton(bool input, NetworkMethod method)

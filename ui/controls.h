@@ -37,6 +37,9 @@ enum class Control {
 const char* objectName(Control control);
 QString objectNameQ(Control control);
 
+// The control with this object name; none for a name the window does not have.
+std::optional<Control> controlNamed(std::string_view objectName);
+
 // The numeric field a field control is, and back.
 std::optional<Field> fieldOf(Control control);
 Control fieldControl(Field field);

@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "controls.h"
 #include "messages.h"
 #include "resultlabel.h"
 #include "spinfield.h"
@@ -19,7 +20,9 @@ QString qstr(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 
 QWidget* MainForm::control(std::string_view name) const
 {
-    auto* w = window_.findChild<QWidget*>(qstr(name));
+    // Only the controls the design addresses: the window has other widgets (the
+    // schematic, captions, unnamed parts) that no pass may reach by accident.
+    auto* w = controlNamed(name) ? window_.findChild<QWidget*>(qstr(name)) : nullptr;
     if (w == nullptr)
         throw std::logic_error("The window has no control " + std::string(name));
     return w;
