@@ -128,7 +128,7 @@ SheetContent sheetContent(const analysis::DesignAnalysis& a, char sep)
                           withUnit(in.coilLoss, kStressDigits, sep, "W")},
                          {"Input tank efficiency Kief", fixedText(in.efficiency, 3, sep)}}});
 
-    SheetTable h{"Harmonic suppression of the output network", {"Harmonic", "Frequency", "Attenuation", "Rule", "Met"},
+    SheetTable h{"Harmonic suppression of the output network", {"Harmonic", "Frequency", "Level vs. Fr", "Rule", "Met"},
                  {}};
     for (const Harmonic& hm : a.harmonics) {
         const int need = requiredAttenuationDb(hm.mhz);
