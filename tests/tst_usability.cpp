@@ -95,6 +95,8 @@ private slots:
     void axisTextsApart();
     void fitWindowFrame_data();
     void fitWindowFrame();
+    void otherWindowsFitTheScreen_data();
+    void otherWindowsFitTheScreen();
     void smallScreenScrolls();
 
 private:
@@ -512,6 +514,35 @@ void TestUsability::fitWindowFrame()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(ui::fitWindowFrame(QRect(356, 51, 796, 759), available, 17), expected);
+}
+
+void TestUsability::otherWindowsFitTheScreen_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("ownSize");
+    QTest::newRow("design sheet, taller than the screen") << "MSheet" << "SheetWindow" << QSize(780, 940);
+    QTest::newRow("band table, wider than the screen") << "MBandTable" << "BandTable" << QSize(1380, 440);
+}
+
+// On the netbook's screen the sheet and the band table are cut down to its free
+// area and lie wholly in it, rather than reaching past its edges.
+void TestUsability::otherWindowsFitTheScreen()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, window);
+    QFETCH(QSize, ownSize);
+    main_->findChild<QAction*>(action)->trigger();
+    auto* w = main_->findChild<QWidget*>(window);
+    QVERIFY(w != nullptr && w->isVisible());
+    const QRect screen = main_->screen()->availableGeometry();
+    const QRect frame(w->pos(), w->size().grownBy(ui::kAssumedFrame));
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                    .arg(frame.width()).arg(frame.height())));
+    // Cut down only in the direction that does not fit.
+    QCOMPARE(w->width() == ownSize.width(), ownSize.width() + 8 <= screen.width());
+    QCOMPARE(w->height() == ownSize.height(), ownSize.height() + 34 <= screen.height());
+    w->close();
 }
 
 // This test's screen is a 1024 x 600 netbook's.

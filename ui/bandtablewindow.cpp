@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "programfont.h"
 #include "umain.h"
+#include "windowfit.h"
 
 #include "bandtext.h"
 
@@ -86,7 +87,7 @@ BandTableWindow::BandTableWindow(TMain& main)
     layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(note);
-    resize(1380, 440);
+    placeResizableWindow(this, QSize(1380, 440), &main_);
 
     pending_ = new QTimer(this);
     pending_->setSingleShot(true);

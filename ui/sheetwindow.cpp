@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "programfont.h"
 #include "umain.h"
+#include "windowfit.h"
 
 #include "designform.h"
 
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -120,7 +122,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(print_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
-    resize(780, 940);
+    placeResizableWindow(this, QSize(780, 940), parent);
     showNoDesign(QStringLiteral("No design yet: click the schematic to design the amplifier."));
 }
 
@@ -238,8 +240,21 @@ QChart* SheetWindow::makeChart(const QFont& font) const
     ay->setTitleFont(font);
     ay->setLabelsFont(font);
     ay->setRange(std::floor(low / 10.0) * 10.0, std::ceil(high / 10.0) * 10.0 + 10.0);
-    ay->setTickCount(static_cast<int>((ay->max() - ay->min()) / 10.0) + 1);
+    ay->setTickType(QValueAxis::TicksDynamic);
+    ay->setTickAnchor(0);
+    ay->setTickInterval(10);
     ay->setLabelFormat(QStringLiteral("%.0f"));
+    // A line every 10 dB where the labels have room, every 20 or 40 dB in a low
+    // window, rather than labels cut down to "...".
+    const double room = QFontMetricsF(font).height() * 1.4;
+    QObject::connect(chart, &QChart::plotAreaChanged, ay, [ay, room](const QRectF& plot) {
+        const double range = ay->max() - ay->min();
+        double step = 10;
+        while (step < range && plot.height() * step / range < room)
+            step *= 2;
+        if (ay->tickInterval() != step)
+            ay->setTickInterval(step);
+    });
     chart->addAxis(ax, Qt::AlignBottom);
     chart->addAxis(ay, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {

@@ -25,13 +25,36 @@ QRect fitWindowFrame(const QRect& wanted, const QRect& available, int scrollBar)
     return QRect(QPoint(x, y), size);
 }
 
+namespace {
+
+const QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
 void placeFixedWindow(QWidget* window, const QSize& contents, const QPoint& place)
 {
-    const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     const QRect wanted(place, contents.grownBy(kAssumedFrame));
     const int scrollBar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
     const QRect frame = screen != nullptr ? fitWindowFrame(wanted, screen->availableGeometry(), scrollBar) : wanted;
     window->setFixedSize(frame.size().shrunkBy(kAssumedFrame));
+    window->move(frame.topLeft());
+}
+
+void placeResizableWindow(QWidget* window, const QSize& wanted, const QWidget* over)
+{
+    const QScreen* screen = screenOf(over != nullptr ? over : window);
+    QRect frame(QPoint(0, 0), wanted.grownBy(kAssumedFrame));
+    if (over != nullptr)
+        frame.moveCenter(over->frameGeometry().center());
+    else if (screen != nullptr)
+        frame.moveCenter(screen->availableGeometry().center());
+    if (screen != nullptr)
+        frame = fitWindowFrame(frame, screen->availableGeometry(), 0);
+    window->resize(frame.size().shrunkBy(kAssumedFrame));
     window->move(frame.topLeft());
 }
 
