@@ -3,12 +3,12 @@
 #include "design/apperror.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
-#include <QDeadlineTimer>
 #include <QSaveFile>
 
 #include <chrono>
