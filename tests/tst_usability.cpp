@@ -540,8 +540,9 @@ void TestUsability::otherWindowsFitTheScreen()
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
                                                     .arg(frame.width()).arg(frame.height())));
     // Cut down only in the direction that does not fit.
-    QCOMPARE(w->width() == ownSize.width(), ownSize.width() + 8 <= screen.width());
-    QCOMPARE(w->height() == ownSize.height(), ownSize.height() + 34 <= screen.height());
+    const QSize ownFrame = ownSize.grownBy(ui::kAssumedFrame);
+    QCOMPARE(w->width() == ownSize.width(), ownFrame.width() <= screen.width());
+    QCOMPARE(w->height() == ownSize.height(), ownFrame.height() <= screen.height());
     w->close();
 }
 
