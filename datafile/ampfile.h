@@ -20,8 +20,8 @@
 
 namespace anodyne {
 
-// Where a new file goes: the chosen folder, the remarks and a blank before the
-// chosen name.
+// Where a new file goes: the chosen folder, the remarks and a blank (where there
+// are remarks) before the chosen name.
 std::string newAmpFilePath(const std::string& remarks, const std::string& chosenPath);
 
 // Saves once the dialog returned `chosenPath` (the file system's bytes). Writes

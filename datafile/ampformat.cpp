@@ -89,6 +89,8 @@ AmpEntries readAmpEntries(std::string_view bytes)
 
 std::string newAmpFileName(const std::string& remarks, const std::string& chosenName)
 {
+    if (remarks.find_first_not_of(" \t") == std::string::npos)
+        return chosenName;
     std::string name = remarks;
     std::replace(name.begin(), name.end(), '/', '-');
     return name + " " + chosenName;

@@ -39,6 +39,8 @@ AmpEntries readAmpEntries(std::string_view bytes);
 
 // The name of a new file: the remarks, a blank, then the name chosen in the
 // dialog. A "/" in the remarks becomes "-", so the file stays in the chosen folder.
+// Without remarks (empty or only blanks) the chosen name stands alone: a name
+// starting with a blank is one the user cannot find again on a command line.
 std::string newAmpFileName(const std::string& remarks, const std::string& chosenName);
 
 // Lines end at CR, LF or CR LF; the last line needs no line end. The line ends

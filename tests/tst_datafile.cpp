@@ -197,6 +197,9 @@ private slots:
     void saveErrors_data();
     void saveErrors();
     void newFileGoesToTheChosenFolder();
+    void newFileNamedByTheRemarks_data();
+    void newFileNamedByTheRemarks();
+    void nameStartingWithABlankStillOpens();
     void writeProtectedFileIsRefused();
     void namesThatAreNotText();
     void longNames_data();
@@ -222,10 +225,11 @@ void TestDataFile::init()
 
 void TestDataFile::newFileAsDocumented()
 {
+    // No remarks: the name as chosen, with no blank before it.
     const QString written = save(atStartup(), dir + "/test.amp");
-    const QString path = dir + "/ test.amp";
+    const QString path = dir + "/test.amp";
     QCOMPARE(written, path);
-    QCOMPARE(dirEntries(dir), QStringList{" test.amp"});
+    QCOMPARE(dirEntries(dir), QStringList{"test.amp"});
 
     const QByteArray expected = QByteArray("//This file contains calculated data.\r\n"
                                            "//Do not edit lines between ***** manually to prevent data corruption!\r\n"
@@ -283,7 +287,7 @@ void TestDataFile::updatesKeepTheHistory()
     s.values[indexOf(Field::Ua)] = 3000;
     s.values[indexOf(Field::Fr)] = 7.03L;
     QCOMPARE(save(s, dir + "/test.amp"), path);
-    QCOMPARE(dirEntries(dir), QStringList{" test.amp"});
+    QCOMPARE(dirEntries(dir), QStringList{"test.amp"});
 
     const QStringList after = fileLines(path);
     QCOMPARE(after.size(), before.size() + 20);
@@ -670,6 +674,45 @@ void TestDataFile::newFileGoesToTheChosenFolder()
     QCOMPARE(fileLines(path).size(), 27);
 }
 
+void TestDataFile::newFileNamedByTheRemarks_data()
+{
+    QTest::addColumn<QString>("remarks");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no remarks: the name alone") << "" << "2x3-500Z.amp";
+    QTest::newRow("only blanks count as none") << "  \t " << "2x3-500Z.amp";
+    QTest::newRow("remarks, a blank, the name") << "40m" << "40m 2x3-500Z.amp";
+    QTest::newRow("blanks around the remarks stay") << " 40m " << " 40m  2x3-500Z.amp";
+    QTest::newRow("a slash stays in the folder") << "GG/40m" << "GG-40m 2x3-500Z.amp";
+}
+
+void TestDataFile::newFileNamedByTheRemarks()
+{
+    QFETCH(QString, remarks);
+    QFETCH(QString, written);
+    AmpSnapshot s = atStartup();
+    s.remarks = s8(remarks);
+    QCOMPARE(save(s, dir + "/2x3-500Z.amp"), dir + "/" + written);
+    QCOMPARE(dirEntries(dir), QStringList{written});
+    QCOMPARE(fileLines(dir + "/" + written)[4], QString::fromLatin1(kStartupDataLine));
+}
+
+// Files saved before without remarks carry a blank before their names: they open,
+// and choosing one in the dialog updates it where it is.
+void TestDataFile::nameStartingWithABlankStillOpens()
+{
+    const QString old = dir + "/ 2x3-500Z.amp";
+    AmpSnapshot s = atStartup();
+    s.values[indexOf(Field::Ua)] = 2500;
+    QCOMPARE(save(s, old), old);
+    QCOMPARE(dirEntries(dir), QStringList{" 2x3-500Z.amp"});
+    QCOMPARE(loadAmplifierData(s8(old)).values[indexOf(Field::Ua)], 2500.0L);
+    s.values[indexOf(Field::Ua)] = 3000;
+    QCOMPARE(save(s, old), old);
+    QCOMPARE(loadAmplifierData(s8(old)).values[indexOf(Field::Ua)], 3000.0L);
+    QCOMPARE(fileLines(old).size(), 27);
+    QCOMPARE(dirEntries(dir), QStringList{" 2x3-500Z.amp"});
+}
+
 void TestDataFile::writeProtectedFileIsRefused()
 {
     // The replacing rename needs only the folder's permission, which the user
@@ -689,9 +732,9 @@ void TestDataFile::writeProtectedFileIsRefused()
         for (const QString& p : {dir, folder, path})
             QCOMPARE(::chown(p.toLocal8Bit().constData(), nobody->pw_uid, nogroup->gr_gid), 0);
         prefix = QStringList{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"};
-        if (runHelper(prefix, dir + "/probe.amp", 1, "7") != "ok " + dir + "/ probe.amp")
+        if (runHelper(prefix, dir + "/probe.amp", 1, "7") != "ok " + dir + "/probe.amp")
             QSKIP("the user nobody cannot run the test's save helper here (the build folder is not open to it)");
-        QVERIFY(QFile::remove(dir + "/ probe.amp"));
+        QVERIFY(QFile::remove(dir + "/probe.amp"));
     }
     QCOMPARE(::chmod(path.toLocal8Bit().constData(), 0444), 0);
     QCOMPARE(runHelper(prefix, path, 1, "7"), "Cannot create file " + path);
@@ -770,7 +813,7 @@ void TestDataFile::twoCopiesSavingKeepEveryRecord()
     QCOMPARE(lines.size(), 7 + 601 * 10);
     QCOMPARE(lines.filter("F = 7.03MHz").size(), 300);
     QCOMPARE(lines.filter("F = 21.2MHz").size(), 300);
-    QCOMPARE(dirEntries(dir), QStringList{" shared.amp"});
+    QCOMPARE(dirEntries(dir), QStringList{"shared.amp"});
 }
 
 void TestDataFile::aSaveWaitsForTheLock_data()
@@ -824,10 +867,10 @@ void TestDataFile::leftoversOfInterruptedSavesGo()
     const QString ours = QString::fromStdString(saveTemporaryName(s8(path)));
     // What interrupted saves leave: the finished file never renamed, the
     // unfinished one named after it, and one of the earlier versions' files.
-    const QStringList leftovers{ours, ours + ".Ab12Cd", ". keep.amp.saving-4242-0"};
+    const QStringList leftovers{ours, ours + ".Ab12Cd", ".keep.amp.saving-4242-0"};
     // Files that only look alike, and another file's leftovers.
     const QString other = QString::fromStdString(saveTemporaryName(s8(dir + "/other.amp")));
-    const QStringList kept{" keep.amp", " keep.amp.backup", " keep.amp~", ". keep.amp.saving-x", other,
+    const QStringList kept{"keep.amp", "keep.amp.backup", "keep.amp~", ".keep.amp.saving-x", " keep.amp", other,
                            ours + ".toolong1"};
     for (const QString& name : leftovers + kept.mid(1))
         writeFile(dir + "/" + name, "partial");
@@ -871,9 +914,9 @@ void TestDataFile::interruptedSaveKeepsOldFile()
 
     QCOMPARE(updateError, "CannotCreate(" + path + ")");
     QCOMPARE(updateReason, QString::fromStdString(std::generic_category().message(EFBIG)));
-    QCOMPARE(newError, "CannotCreate(" + dir + "/ other.amp)");
+    QCOMPARE(newError, "CannotCreate(" + dir + "/other.amp)");
     QCOMPARE(fileBytes(path), old);
-    QCOMPARE(dirEntries(dir), QStringList{" keep.amp"}); // no half-written or temporary files
+    QCOMPARE(dirEntries(dir), QStringList{"keep.amp"}); // no half-written or temporary files
 
     // With room on the disk again the same save goes through.
     save(s, path);

@@ -771,9 +771,9 @@ void TestMainWindow::saveAndOpenThroughDialogs()
     find<QAction>("MSave")->trigger();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 
-    answer = dir.filePath("test.amp"); // a new file: the remarks and a blank before the chosen name
+    answer = dir.filePath("test.amp"); // a new file without remarks: the chosen name alone
     find<QAction>("MSave")->trigger();
-    const QString saved = dir.filePath(" test.amp");
+    const QString saved = dir.filePath("test.amp");
     QVERIFY(QFile::exists(saved));
     answer = saved;
     controls_.setText(K::UaSpinEdit, QStringLiteral("2500"));

@@ -742,7 +742,7 @@ void TestReports::saveTakesTheWindowAtStartUp()
     QCOMPARE(s.remarks, std::string());
 
     const QString path = QString::fromStdString(ui::saveData(v, dir + "/test.amp"));
-    QCOMPARE(path, dir + "/ test.amp");
+    QCOMPARE(path, dir + "/test.amp");
     const QStringList lines = fileLines(path);
     QCOMPARE(lines.size(), 17);
     // The numbers as the user writes them.
