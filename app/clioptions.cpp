@@ -240,14 +240,21 @@ std::variant<EntrySetting, UsageError> entrySetting(const std::string& nameAndVa
 
 void applySettings(const std::vector<EntrySetting>& settings, DesignEntries& entries)
 {
+    // An efficiency set on the command line holds whatever the tube type, before
+    // or after it: the pass would otherwise put the type's in its place.
+    const bool effSet = std::any_of(settings.begin(), settings.end(),
+                                    [](const EntrySetting& s) { return s.entry == Entry::Eff; });
+    if (effSet)
+        entries.efficiencyOfType = false;
     for (const EntrySetting& s : settings) {
         switch (s.entry) {
         case Entry::Tube:
             entries.tube = s.tube;
-            entries.Eff = readFieldValue(
-                fieldSpec(Field::Eff),
-                fieldValueText(fieldSpec(Field::Eff), tubeRules(s.tube).efficiency, entries.separator),
-                entries.separator);
+            if (!effSet)
+                entries.Eff = readFieldValue(
+                    fieldSpec(Field::Eff),
+                    fieldValueText(fieldSpec(Field::Eff), tubeRules(s.tube).efficiency, entries.separator),
+                    entries.separator);
             break;
         case Entry::CalculateRin:
             entries.calculateRin = s.on;

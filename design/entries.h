@@ -25,6 +25,9 @@ struct DesignEntries {
     long double Cot = startup::Cot; // pF, one tube
     long double Cop = startup::Cop; // pF
     long double Eff = startup::Eff;
+    // The efficiency follows the tube type when a type is chosen (the window's way);
+    // false when it was set on its own after the type, and then Eff holds.
+    bool efficiencyOfType = true;
     long double Fr = startup::Fr;   // MHz
     long double Tq = startup::Tq;
     long double Rin = startup::Rin; // Ohm, the manual entry (used when calculateRin is off)

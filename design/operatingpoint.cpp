@@ -20,12 +20,16 @@ void computeOperatingPoint(PassContext& c)
     c.show(Shown::Pao);
 
     // Without a tube type chosen, the plate load of the last pass stays and the
-    // efficiency is the user's.
+    // efficiency is the user's; with one, the efficiency is the type's unless it
+    // was set on its own after the type.
     long double eff = e.Eff;
     if (e.tube != TubeKind::Unset) {
         const TubeRules& rules = tubeRules(e.tube);
         s.Re = toFloat(Ext(s.Ua) / s.Ia * rules.plateLoadFactor);
         c.show(Shown::Re);
+    }
+    if (e.tube != TubeKind::Unset && e.efficiencyOfType) {
+        const TubeRules& rules = tubeRules(e.tube);
         c.r.effField = rules.efficiency;
         eff = c.throughField(Field::Eff, c.r.effField);
         c.show(Shown::EffField);

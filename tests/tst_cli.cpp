@@ -78,6 +78,8 @@ private slots:
     void tankTable();
     void piLBandColumns();
     void setReachesTheDesign();
+    void setEfficiencyHolds_data();
+    void setEfficiencyHolds();
     void unsoundDesignRefused_data();
     void unsoundDesignRefused();
     void tubePresets_data();
@@ -384,6 +386,36 @@ void TestCli::setReachesTheDesign()
     QVERIFY2(plain.out.contains("Prf = 880.0"), qPrintable(plain.out.left(300)));
     // One tube at 2500 V and 0.4 A, efficiency 0.55.
     QVERIFY2(set.out.contains("Prf = 550 W"), qPrintable(set.out.left(300)));
+}
+
+void TestCli::setEfficiencyHolds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("out"); // the sheet's headline from Ua on
+    // The start-up triode: 1050 V x 0.5 A x 0.65; a tetrode's plate load is 0.52 x Ua / Ia.
+    QTest::newRow("the type's efficiency") << QStringList{} << "Ua 1050 V, Re 1260 Ohm, Ra 50 Ohm, Prf 341.3 W";
+    QTest::newRow("Eff alone") << QStringList{"--set", "Eff=0.7"} << "Ua 1050 V, Re 1260 Ohm, Ra 50 Ohm, Prf 367.5 W";
+    QTest::newRow("Eff before the type") << QStringList{"--set", "Eff=0.7", "--set", "Type=TET"}
+                                         << "Ua 1050 V, Re 1092 Ohm, Ra 50 Ohm, Prf 367.5 W";
+    QTest::newRow("Eff after the type") << QStringList{"--set", "Type=TET", "--set", "eff=0.7"}
+                                        << "Ua 1050 V, Re 1092 Ohm, Ra 50 Ohm, Prf 367.5 W";
+    QTest::newRow("the type alone sets its own") << QStringList{"--set", "Type=TET"}
+                                                 << "Ua 1050 V, Re 1092 Ohm, Ra 50 Ohm, Prf 288.8 W";
+    QTest::newRow("over a file's tetrodes") << QStringList{"@tetrode", "--set", "Eff=0.25"}
+                                            << "Ua 2000 V, Re 1300 Ohm, Ra 50 Ohm, Prf 400.0 W";
+}
+
+// An efficiency given with --set is the one the design uses, whatever the tube
+// type and wherever it stands among the settings.
+void TestCli::setEfficiencyHolds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, out);
+    arguments.replaceInStrings(QStringLiteral("@tetrode"), tetrode_);
+    const Run r = run(QStringList{"--sheet"} + arguments);
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains(out), qPrintable(r.out.left(300)));
+    QCOMPARE(r.err, QString());
 }
 
 void TestCli::unsoundDesignRefused_data()

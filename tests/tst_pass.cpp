@@ -137,6 +137,16 @@ void TestPass::operatingPoint()
     QVERIFY(std::find(u.shown.begin(), u.shown.end(), Shown::Re) == u.shown.end());
     QCOMPARE(u.state.Eff, 0.65F);
 
+    // An efficiency set on its own after the type holds: the type keeps its plate
+    // load, the field is left alone, and the power follows the set efficiency.
+    DesignEntries own = tet;
+    own.efficiencyOfType = false;
+    const DesignResult o = runDesign(own);
+    QCOMPARE(o.state.Re, 1092.0F);
+    QCOMPARE(o.state.Eff, 0.9F);
+    QCOMPARE(fixed(o.state.Prf, 1), QStringLiteral("472.5"));
+    QVERIFY(std::find(o.shown.begin(), o.shown.end(), Shown::EffField) == o.shown.end());
+
     // The calculated Rin goes into its field limited to the field's range.
     DesignEntries high;
     high.Ua = 10000;
