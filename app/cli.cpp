@@ -124,7 +124,7 @@ int runBands(const Request& r, const DesignEntries& entries)
     const BandsTable t = bandsTable(rows, r.topology);
     const int code = writeOut(t.csv, t.failed > 0 ? kDesignFailed : kSuccess);
     if (t.failed > 0 && code == kDesignFailed)
-        complain(text(CliText::BandsFailed).arg(t.failed).arg(rows.size()));
+        complain(countText(CliText::BandsFailed, static_cast<int>(t.failed)).arg(rows.size()));
     return code;
 }
 

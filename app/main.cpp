@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         anodyne::cli::windowFile(std::vector<std::string>(argv + 1, argv + argc));
     QApplication app(argc, argv);
     try {
-        anodyne::ui::installTranslations(anodyne::ui::uiLocale());
+        anodyne::ui::applyUiLanguage();
         anodyne::ui::prepareApplication();
         anodyne::ui::MainWindow window;
         window.setEndsProgramOnClose(true);

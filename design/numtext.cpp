@@ -278,4 +278,13 @@ std::optional<std::int64_t> tryParseInteger(std::string_view text)
     return v;
 }
 
+std::string withSeparator(std::string_view text, char separator)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == '.')
+            c = separator;
+    return out;
+}
+
 } // namespace anodyne

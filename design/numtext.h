@@ -20,6 +20,10 @@ std::string fixedText(long double value, int decimals, char separator);
 std::string generalText(long double value, char separator);
 std::string integerText(std::int64_t value);
 
+// A number written with "." as the program keeps it (a band's name "1.8", an entry
+// of the band list) in the user's separator: "1,8".
+std::string withSeparator(std::string_view text, char separator);
+
 // A number as typed: blanks, an optional sign, digits with at most one separator,
 // an optional exponent, blanks. Empty text, hex, "inf", "nan" and thousands
 // separators are not numbers. Values beyond the long double range are refused.

@@ -2,13 +2,20 @@
 // widget and action of each window is walked, in German or Russian and again in
 // English, and any text that stayed its English source is listed, save units,
 // numbers and proper names. The command line's --help is checked the same way.
+// Counts take the numerus form of the language, and a language chosen in Help >
+// Language sets the number format too.
 #include "boxguard.h"
 
 #include "ui/common/application.h"
+#include "ui/bands/bandtablewindow.h"
 #include "ui/common/language.h"
+#include "ui/common/texts.h"
+#include "ui/main/controlwidgets.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -128,7 +135,12 @@ private slots:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         ui::prepareApplication();
     }
-    void cleanup() { ui::installTranslations(QLocale::c()); }
+    void cleanup()
+    {
+        ui::setChosenLanguage(ui::UiLanguage::System);
+        QLocale::setDefault(QLocale::system());
+        ui::installTranslations(QLocale::c());
+    }
 
     void noEnglishLeftInTheWindows_data()
     {
@@ -188,6 +200,97 @@ private slots:
                 left << english[i];
         }
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    // German has two forms, Russian three (1 and 21; 2 to 4; 5 to 20); English
+    // keeps its source text whatever the count.
+    void countsTakeTheirForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("bands");
+        QTest::addColumn<QString>("name");
+        const QString en = QStringLiteral(" of 30 bands have no design (see the Note column)");
+        const QString enName = QStringLiteral(" characters, without brackets, tabs or line breaks.");
+        for (int n : {1, 2, 5, 21})
+            QTest::addRow("English %d", n) << "C" << n << QString::number(n) + en
+                                           << "A tube's name has 1 to " + QString::number(n) + enName;
+        const QString deName = QStringLiteral("Der Name einer Röhre hat 1 bis %1 Zeichen, ohne eckige Klammern, "
+                                              "Tabulatoren oder Zeilenumbrüche.");
+        QTest::newRow("German 1") << "de_DE" << 1 << "1 Band von 30 hat keine Berechnung (siehe Spalte „Note“)"
+                                  << deName.arg(1);
+        QTest::newRow("German 2") << "de_DE" << 2 << "2 Bänder von 30 haben keine Berechnung (siehe Spalte „Note“)"
+                                  << deName.arg(2);
+        QTest::newRow("German 5") << "de_DE" << 5 << "5 Bänder von 30 haben keine Berechnung (siehe Spalte „Note“)"
+                                  << deName.arg(5);
+        QTest::newRow("German 21") << "de_DE" << 21
+                                   << "21 Bänder von 30 haben keine Berechnung (siehe Spalte „Note“)" << deName.arg(21);
+        const QString ruName = QStringLiteral("Название лампы должно содержать от 1 до %1, без квадратных скобок, "
+                                              "табуляций и переводов строки.");
+        QTest::newRow("Russian 1") << "ru_RU" << 1 << "1 диапазон из 30 не рассчитан (см. столбец Note)"
+                                   << ruName.arg("1 символа");
+        QTest::newRow("Russian 2") << "ru_RU" << 2 << "2 диапазона из 30 не рассчитаны (см. столбец Note)"
+                                   << ruName.arg("2 символов");
+        QTest::newRow("Russian 5") << "ru_RU" << 5 << "5 диапазонов из 30 не рассчитаны (см. столбец Note)"
+                                   << ruName.arg("5 символов");
+        QTest::newRow("Russian 21") << "ru_RU" << 21 << "21 диапазон из 30 не рассчитан (см. столбец Note)"
+                                    << ruName.arg("21 символа");
+    }
+
+    void countsTakeTheirForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, n);
+        QFETCH(QString, bands);
+        QFETCH(QString, name);
+        ui::installTranslations(QLocale(locale));
+        QCOMPARE(ui::countText(ui::CliText::BandsFailed, n).arg(30), bands);
+        QCOMPARE(ui::countText(ui::PresetText::BadName, n), name);
+    }
+
+    // Chosen over a system locale of "." (LANG=C), German and Russian write the
+    // numbers with a decimal comma, the band names too, and put a no-break space
+    // between a number and its unit on the schematic; English stays as it was.
+    void chosenLanguageSetsTheNumbers_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("firstBand");
+        QTest::addColumn<QString>("prf");
+        QTest::addColumn<QString>("lowBand");
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("System (C)") << int(ui::UiLanguage::System) << "14.050" << "1.830" << "341.3W" << "1.8 MHz";
+        QTest::newRow("English") << int(ui::UiLanguage::English) << "14.050" << "1.830" << "341.3W" << "1.8 MHz";
+        QTest::newRow("German") << int(ui::UiLanguage::German) << "14,050" << "1,830" << "341,3" + nbsp + "W"
+                                << "1,8" + nbsp + "MHz";
+        QTest::newRow("Russian") << int(ui::UiLanguage::Russian) << "14,050" << "1,830" << "341,3" + nbsp + "Вт"
+                                 << "1,8" + nbsp + "МГц";
+    }
+
+    void chosenLanguageSetsTheNumbers()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, frequency);
+        QFETCH(QString, firstBand);
+        QFETCH(QString, prf);
+        QFETCH(QString, lowBand);
+        QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral("."));
+        test::BoxGuard boxes;
+        ui::setChosenLanguage(static_cast<ui::UiLanguage>(language));
+        ui::applyUiLanguage();
+        ui::MainWindow main;
+        main.show();
+        QCOMPARE(main.findChild<QAbstractSpinBox*>("FrSpinEdit")->text(), frequency);
+        QCOMPARE(main.findChild<QComboBox*>("FrComboBox")->itemText(0), firstBand);
+        main.calculate();
+        QCOMPARE(main.findChild<QLabel*>("PrfLabel")->text(), prf);
+        // The entry typed back in the language's form is read as the same number.
+        main.findChild<QAbstractSpinBox*>("FrSpinEdit")->findChild<QLineEdit*>()->setText(frequency.left(3) + "2");
+        QCOMPARE(static_cast<double>(main.entries().Fr), 14.2);
+        main.showBandTable();
+        auto* table = main.findChild<ui::BandTableWindow*>();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->table()->item(0, 0)->text(), lowBand);
     }
 
 private:

@@ -22,6 +22,7 @@
 #include "ui/tank/tanktext.h"
 #include "ui/tank/tankwindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -98,6 +99,7 @@ private slots:
     void entriesRemembered();
     void uncheckedBandDropped();
     void copyAndExport();
+    void closeAndEscape();
 
 private:
     ui::TankWindow* openTank();
@@ -457,6 +459,32 @@ void TestTankWindow::copyAndExport()
     QCOMPARE(csv, tank_->csvText().toUtf8());
     QVERIFY(csv.startsWith(kCsvHeader));
     QCOMPARE(csv.count("\r\n"), 10);
+}
+
+// Close and Escape end the builder as they end the sheet and the band table; Escape
+// in a drop-down closes the list first, not the window.
+void TestTankWindow::closeAndEscape()
+{
+    QVERIFY(openTank());
+    auto* close = find<QPushButton>("TankClose");
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    close->click();
+    QVERIFY(!tank_->isVisible());
+    QVERIFY(main_->isVisible());
+
+    QVERIFY(openTank());
+    QApplication::setActiveWindow(tank_);
+    QVERIFY(QTest::qWaitForWindowActive(tank_));
+    auto* unused = find<QComboBox>("UnusedTurnsCombo");
+    unused->setFocus();
+    unused->showPopup();
+    QTRY_VERIFY(unused->view()->isVisible());
+    QTest::keyClick(unused->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!unused->view()->isVisible());
+    QVERIFY(tank_->isVisible());
+    QTest::keyClick(find<QDoubleSpinBox>("LoadSwrSpin"), Qt::Key_Escape);
+    QVERIFY(!tank_->isVisible());
+    QVERIFY(main_->isVisible());
 }
 
 QTEST_MAIN(TestTankWindow)

@@ -65,15 +65,18 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     auto* close = new QPushButton(text(T::Close), this);
     close->setObjectName(QStringLiteral("BandTableClose"));
 
+    // Two rows, so that the longer German and Russian captions keep the window
+    // within a netbook's screen.
     auto* top = new QHBoxLayout;
     top->addWidget(new TankChooser(this));
-    top->addSpacing(12);
-    top->addWidget(minimumLabel);
-    top->addWidget(co1Minimum_);
-    top->addWidget(tuningQ);
     top->addStretch(1);
     top->addWidget(copy);
     top->addWidget(exportButton);
+    auto* tuning = new QHBoxLayout;
+    tuning->addWidget(minimumLabel);
+    tuning->addWidget(co1Minimum_);
+    tuning->addWidget(tuningQ);
+    tuning->addStretch(1);
 
     const QStringList titles = bandTableHeader(Wording::Translated, tankChoice().piL());
     table_ = new QTableWidget(static_cast<int>(plan_.choices().size()), static_cast<int>(titles.size()), this);
@@ -92,6 +95,7 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(tuning);
     layout->addWidget(table_, 1);
     layout->addLayout(bottom);
     placeResizableWindow(this, QSize(1380, 440), parent);
@@ -169,7 +173,7 @@ void BandTableWindow::fillTable()
     table_->setHorizontalHeaderLabels(titles);
     for (int r = 0; r < static_cast<int>(plan_.choices().size()); ++r) {
         const analysis::BandChoice& c = plan_.choices()[static_cast<std::size_t>(r)];
-        auto* band = new QTableWidgetItem(text(T::BandMhz).arg(qs(c.band)));
+        auto* band = new QTableWidgetItem(text(T::BandMhz).arg(qs(withSeparator(c.band, separator))));
         band->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         band->setCheckState(c.included ? Qt::Checked : Qt::Unchecked);
         table_->setItem(r, kBandColumn, band);

@@ -118,7 +118,7 @@ QStringList bandTableCells(const BandRow& r, char separator, long double co1Mini
     const auto fixed = [separator](bool shown, long double v, int decimals) {
         return shown ? q(fixedText(v, decimals, separator)) : QString();
     };
-    QStringList cells{q(r.band),
+    QStringList cells{q(withSeparator(r.band, separator)),
             fixed(true, r.mhz, 3),
             fixed(true, r.inputQ, 1),
             fixed(input, s.Ci1, 1),

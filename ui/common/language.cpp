@@ -28,6 +28,14 @@ QSettings settings()
 
 const QString kLanguageKey = QStringLiteral("ui/language");
 
+// The language whose typography the windows follow, once applyUiLanguage() has
+// run; the command line, which never calls it, writes numbers and units as in English.
+QLocale::Language& windowsLanguage()
+{
+    static QLocale::Language language = QLocale::C;
+    return language;
+}
+
 // The stored names, in the order of UiLanguage.
 constexpr const char* kLanguageNames[] = {"system", "en", "de", "ru"};
 
@@ -76,6 +84,33 @@ bool installTranslations(const QLocale& locale)
         return false;
     QCoreApplication::installTranslator(&program());
     return true;
+}
+
+void applyUiLanguage()
+{
+    const QLocale locale = uiLocale();
+    QLocale::setDefault(locale);
+    windowsLanguage() = locale.language();
+    installTranslations(locale);
+}
+
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+QString unitSpace()
+{
+    const QString gap = unitGap();
+    return gap.isEmpty() ? QStringLiteral(" ") : gap;
+}
+
+QString unitGap()
+{
+    const QLocale::Language language = windowsLanguage();
+    return language == QLocale::German || language == QLocale::Russian ? QString(QChar(0x00A0)) : QString();
 }
 
 } // namespace anodyne::ui

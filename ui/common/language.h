@@ -23,4 +23,21 @@ void setChosenLanguage(UiLanguage language);
 // catalogues are installed.
 QLocale uiLocale();
 
+// At start-up: the catalogues of uiLocale(), and its number format as the
+// default locale, so that a language chosen over the system's also sets the
+// decimal separator every number is written with.
+void applyUiLanguage();
+
+// What stands between a number and its unit on the schematic: nothing in
+// English ("63W"), a no-break space where the windows' language (as
+// applyUiLanguage() set it) wants one ("63 Вт", "0,55 мкГн").
+QString unitGap();
+// What stands between a number and its unit in running text: a blank in English,
+// a no-break space in German and Russian ("341,3 W").
+QString unitSpace();
+
+// The number format of the windows' own texts for a toolkit part that formats
+// numbers itself (a chart's axes): the default locale's separator, no grouping.
+QLocale numberLocale();
+
 } // namespace anodyne::ui

@@ -105,7 +105,7 @@ enum class TankText {
     FaultNoBands, FaultBadBand, FaultBadBandNoCoil, FaultBadWinding, FaultBadOptions, BandNotDesigned,
     ConductorRoundWire, ConductorRoundWireAwg, ConductorTubing,
     SummaryTitle, SummaryTuning, SummaryLoading, SummaryCoil, SummaryTaps, SummaryTap, SummaryUnused,
-    SummaryUpperBound, SummaryModel, SummaryPiOnly, SummaryPiL,
+    SummaryUpperBound, SummaryModel, SummaryPiOnly, SummaryPiL, Close,
 };
 
 // The command line: its help, its error lines, the Pi-L and tank figures it prints
@@ -148,6 +148,8 @@ enum class HelpText {
 
 QString text(Text which);
 QString text(PresetText which);
+// A text that holds a count (%n), in the numerus form the language takes for `n`.
+QString countText(PresetText which, int n);
 QString text(HelpText which);
 // The Guide page: how to use the program, its keys, the design sheet, the band
 // table and the command line, as rich text.
@@ -161,6 +163,7 @@ QString text(TankText which);
 // A tank builder text as written: its CSV file keeps the English header and warnings.
 QString sourceText(TankText which);
 QString text(CliText which);
+QString countText(CliText which, int n);
 QString text(CliText which, Wording wording);
 
 // A band table text as written, untranslated: the CSV file is read by programs.

@@ -65,7 +65,7 @@ constexpr std::array kCliTexts{
     std::pair{CliText::UnknownTube, QT_TRANSLATE_NOOP("CommandLine", "unknown tube \"%1\"; the tubes are: %2")},
     std::pair{CliText::DesignFails, QT_TRANSLATE_NOOP("CommandLine", "the design fails: %1")},
     std::pair{CliText::DesignRefused, QT_TRANSLATE_NOOP("CommandLine", "no design: %1")},
-    std::pair{CliText::BandsFailed, QT_TRANSLATE_NOOP("CommandLine", "%1 of %2 bands have no design (see the Note column)")},
+    std::pair{CliText::BandsFailed, QT_TRANSLATE_N_NOOP("CommandLine", "%n of %1 bands have no design (see the Note column)")},
     std::pair{CliText::BandRefused, QT_TRANSLATE_NOOP("CommandLine", "band %1: %2")},
     std::pair{CliText::Clamped, QT_TRANSLATE_NOOP("CommandLine", "the file's entries outside their fields' ranges were limited to them: %1")},
     std::pair{CliText::WriteFailed, QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output: %1")},
@@ -146,6 +146,11 @@ const char* source(CliText which) { return kCliTexts.at(static_cast<std::size_t>
 } // namespace
 
 QString text(CliText which) { return QCoreApplication::translate("CommandLine", source(which)); }
+
+QString countText(CliText which, int n)
+{
+    return QCoreApplication::translate("CommandLine", source(which), nullptr, n);
+}
 
 QString text(CliText which, Wording wording)
 {

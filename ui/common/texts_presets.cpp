@@ -22,8 +22,8 @@ constexpr std::array kPresetTexts{
     QT_TRANSLATE_NOOP("TubePresets", "New name for %1:"),
     QT_TRANSLATE_NOOP("TubePresets", "Delete Tube"),
     QT_TRANSLATE_NOOP("TubePresets", "Tube to delete:"),
-    QT_TRANSLATE_NOOP("TubePresets",
-                      "A tube's name has 1 to %1 characters, without brackets, tabs or line breaks."),
+    QT_TRANSLATE_N_NOOP("TubePresets",
+                        "A tube's name has 1 to %n characters, without brackets, tabs or line breaks."),
     QT_TRANSLATE_NOOP("TubePresets", "There is already a saved tube named %1."),
     QT_TRANSLATE_NOOP("TubePresets", "%1 is one of the program's own tubes; choose another name."),
     QT_TRANSLATE_NOOP("TubePresets",
@@ -48,6 +48,11 @@ static_assert(kPresetTexts.size() == static_cast<std::size_t>(PresetText::FaultD
 QString text(PresetText which)
 {
     return QCoreApplication::translate("TubePresets", kPresetTexts.at(static_cast<std::size_t>(which)));
+}
+
+QString countText(PresetText which, int n)
+{
+    return QCoreApplication::translate("TubePresets", kPresetTexts.at(static_cast<std::size_t>(which)), nullptr, n);
 }
 
 } // namespace anodyne::ui

@@ -135,8 +135,9 @@ constexpr std::array kTankTexts{
     QT_TRANSLATE_NOOP("TankBuilder",
                       "The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own "
                       "for each band (its turns in the table); the capacitor ranges hold with both coils fixed."),
+    QT_TRANSLATE_NOOP("TankBuilder", "Close"),
 };
-static_assert(kTankTexts.size() == static_cast<std::size_t>(TankText::SummaryPiL) + 1);
+static_assert(kTankTexts.size() == static_cast<std::size_t>(TankText::Close) + 1);
 
 const char* source(TankText which) { return kTankTexts.at(static_cast<std::size_t>(which)); }
 

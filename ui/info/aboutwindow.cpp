@@ -106,10 +106,28 @@ AboutWindow::AboutWindow(QWidget* parent)
     // the window, which closes.
     ui->Label1->installEventFilter(this);
 
+    fitTexts();
     zoomOpen(frameGeometry());
 }
 
 AboutWindow::~AboutWindow() = default;
+
+// The card keeps its own size while the note under the slogan fits it, as in
+// English; a language whose note is longer widens the card by as much, and the
+// slogan's lines with it, so that they keep their size too.
+void AboutWindow::fitTexts()
+{
+    QLabel* note = ui->Label2;
+    int widest = 0;
+    for (const QString& line : note->text().split(QLatin1Char('\n')))
+        widest = std::max(widest, note->fontMetrics().horizontalAdvance(line));
+    const int grow = widest + 2 - note->width();
+    if (grow <= 0)
+        return;
+    for (QLabel* label : {note, ui->ULLabel2, ui->ULLabel6, ui->ULLabel4, ui->ULLabel3})
+        label->resize(label->width() + grow, label->height());
+    setFixedSize(width() + grow, height());
+}
 
 // Fitting the texts loads a font for every size tried, and the shaded picture
 // takes as long again: both wait until the card is first shown, so that a program

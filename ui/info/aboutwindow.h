@@ -50,6 +50,7 @@ protected:
 private:
     void label1Click();
     void dress();
+    void fitTexts();
 
     std::unique_ptr<Ui::AboutWindow> ui;
     UrlOpener openUrl;

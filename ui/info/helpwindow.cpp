@@ -2,13 +2,18 @@
 
 #include "ui/common/programfont.h"
 #include "ui/common/texts.h"
+#include "ui/common/windowfit.h"
 #include "ui_helpwindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTextBrowser>
+#include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace anodyne::ui {
@@ -105,6 +110,38 @@ HelpWindow::HelpWindow(QWidget* parent)
     setTabOrder(ui->RichEdit1, guide_);
 
     connect(ui->Button1, &QPushButton::clicked, this, &QWidget::close);
+    fitTexts();
+}
+
+// In English the window keeps its own size, its usage lines drawn as they always
+// were. A translation whose usage lines, tabs or button caption are longer widens
+// the text box, the tab bar and the button to them, and the window with them,
+// within the screen.
+void HelpWindow::fitTexts()
+{
+    if (QCoreApplication::translate("HelpWindow", kHelpLines[1]) == QLatin1String(kHelpLines[1]))
+        return;
+    QPlainTextEdit* text = ui->RichEdit1;
+    const QFontMetrics fm(text->font());
+    int widest = 0;
+    for (const QString& line : text->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.size(Qt::TextExpandTabs, line, static_cast<int>(text->tabStopDistance())).width());
+    const int chrome = text->width() - text->viewport()->width() +
+                       2 * static_cast<int>(std::ceil(text->document()->documentMargin()));
+    const int boxWidth = std::max(text->width(), widest + chrome + 2);
+
+    const int tabsWidth = std::max(pages_->width(), pages_->sizeHint().width());
+    QPushButton* close = ui->Button1;
+    const int closeWidth = std::max(close->width(), close->fontMetrics().horizontalAdvance(close->text()) + 16);
+    const int closeLeft = std::max(close->x(), pages_->x() + tabsWidth + 5);
+    const int windowWidth = std::max({width(), text->x() + boxWidth + 3, closeLeft + closeWidth + 3});
+    if (windowWidth == width() && tabsWidth == pages_->width() && closeWidth == close->width())
+        return;
+    text->resize(boxWidth, text->height());
+    guide_->setGeometry(text->geometry());
+    pages_->resize(tabsWidth, pages_->height());
+    close->setGeometry(closeLeft, close->y(), closeWidth, close->height());
+    placeFixedWindow(this, QSize(windowWidth, height()), pos());
 }
 
 void HelpWindow::pageChosen(int index)

@@ -41,6 +41,7 @@ protected:
 
 private:
     void pageChosen(int index);
+    void fitTexts();
 
     std::unique_ptr<Ui::HelpWindow> ui;
     QTabBar* pages_ = nullptr;

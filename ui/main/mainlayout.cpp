@@ -10,6 +10,7 @@
 
 #include "design/bands.h"
 #include "design/defaults.h"
+#include "design/numtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <stdexcept>
 
@@ -237,6 +240,25 @@ Button* makeButton(QWidget* parent, ControlWidgets& controls, Control control, M
     return b;
 }
 
+// A check box's or radio button's caption wider than the room beside its indicator
+// (in a language longer than English) widens the button away from the indicator;
+// a caption that fits leaves the button where it is.
+void fitCaption(QAbstractButton* b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+    const int room =
+        b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b)
+            .width();
+    const int grow = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) - room;
+    if (grow <= 0)
+        return;
+    const bool captionLeft = b->layoutDirection() == Qt::RightToLeft;
+    b->setGeometry(captionLeft ? b->x() - grow : b->x(), b->y(), b->width() + grow, b->height());
+}
+
 void makeField(QWidget* parent, ControlWidgets& controls, Control control, int left, int top, int width)
 {
     const std::optional<Field> field = fieldOf(control);
@@ -289,7 +311,7 @@ void buildTubeGroup(QWidget* client, ControlWidgets& controls)
     controls.add(K::BandList, bands);
     bands->setGeometry(130, 206, 72, kEditHeight);
     for (const char* mhz : kBandListFrequencies)
-        bands->addItem(QString::fromLatin1(mhz));
+        bands->addItem(QString::fromStdString(withSeparator(mhz, userDecimalSeparator())));
     bands->setMaxVisibleItems(7);
     // A scrolling list of seven lines, also in styles whose own popup shows every entry.
     bands->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
@@ -394,6 +416,12 @@ MainFace buildMainFace(QWidget* client, ControlWidgets& controls)
     makeField(face.inputChart, controls, K::InSweepHiSpinEdit, 188, 242, 92);
     makeField(face.outputChart, controls, K::OutSweepLoSpinEdit, 2, 242, 91);
     makeField(face.outputChart, controls, K::OutSweepHiSpinEdit, 188, 242, 92);
+    // The frequency caption between the two limits' fields.
+    face.inputChart->keepCaptionBetween(93, 188);
+    face.outputChart->keepCaptionBetween(93, 188);
+    for (QAbstractButton* b : client->findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b) != nullptr)
+            fitCaption(b);
     setTabOrder(controls);
     return face;
 }

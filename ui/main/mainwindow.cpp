@@ -26,6 +26,7 @@
 
 #include "analysis/netlist.h"
 #include "analysis/soundness.h"
+#include "design/bands.h"
 #include "design/numtext.h"
 #include "design/pass.h"
 #include "sweep/sweep.h"
@@ -335,9 +336,11 @@ void MainWindow::checkQToggled(Control toggled, Control other)
 
 void MainWindow::bandPicked(int index)
 {
-    // The band texts are written with "." whatever the user's separator.
-    const QString band = controls_.comboBox(Control::BandList)->itemText(index);
-    setFieldValue(controls_, Control::FrSpinEdit, parseNumber(band.toStdString(), '.'));
+    // The list shows the frequencies in the user's separator; they are kept with ".".
+    if (index < 0 || static_cast<std::size_t>(index) >= kBandListFrequencies.size())
+        return;
+    setFieldValue(controls_, Control::FrSpinEdit,
+                  parseNumber(kBandListFrequencies[static_cast<std::size_t>(index)], '.'));
 }
 
 } // namespace anodyne::ui

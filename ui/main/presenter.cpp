@@ -1,5 +1,6 @@
 #include "ui/main/presenter.h"
 
+#include "ui/common/language.h"
 #include "ui/common/messages.h"
 #include "ui/common/texts.h"
 
@@ -21,7 +22,13 @@ public:
     QString whole(std::int64_t x) const { return QString::fromStdString(integerText(x)); }
 
     void label(Control c, const QString& t) { v_.setText(c, t); }
-    void label(Control c, const QString& t, Text unit) { v_.setText(c, t + text(unit)); }
+    void label(Control c, const QString& t, Text unit)
+    {
+        // A unit that brings its own blank (" Ohm") takes no gap of the language's.
+        const QString u = text(unit);
+        const bool spaced = u.startsWith(QLatin1Char(' ')) || u.startsWith(QChar(0x00A0));
+        v_.setText(c, t + (spaced ? QString() : unitGap()) + u);
+    }
 
     void match(float R, float X, float swr, Control impedance, Control swrLabel)
     {

@@ -1,5 +1,6 @@
 #include "ui/main/swrchart.h"
 
+#include "ui/common/language.h"
 #include "ui/common/texts.h"
 
 #include <QGraphicsLayout>
@@ -9,6 +10,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace anodyne::ui {
 
@@ -37,6 +39,8 @@ SwrChart::SwrChart(const QString& name, const QString& title, const SwrAxis& swr
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The default locale's separator, never its digit grouping.
+    chart->setLocale(numberLocale());
     chart->setMargins(QMargins(2, 0, 6, 0));
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->legend()->hide();
@@ -68,6 +72,29 @@ SwrChart::SwrChart(const QString& name, const QString& title, const SwrAxis& swr
     chart->addAxis(axisY_, Qt::AlignLeft);
     series_->attachAxis(axisX_);
     series_->attachAxis(axisY_);
+}
+
+void SwrChart::keepCaptionBetween(int left, int right)
+{
+    captionRoom_ = std::pair{left, right};
+    connect(chart(), &QChart::plotAreaChanged, this, &SwrChart::centreCaption, Qt::UniqueConnection);
+    centreCaption();
+}
+
+// Narrowing the plot from the right by twice the offset moves its centre, and the
+// caption under it, by the offset; the next layout then finds it in place.
+void SwrChart::centreCaption()
+{
+    if (!captionRoom_)
+        return;
+    const qreal wanted = (captionRoom_->first + captionRoom_->second) / 2.0;
+    const qreal offset = chart()->plotArea().center().x() - wanted;
+    if (std::abs(offset) < 1.0)
+        return;
+    QMargins margins = chart()->margins();
+    margins.setRight(std::max(0, margins.right() + static_cast<int>(std::lround(2.0 * offset))));
+    if (margins != chart()->margins())
+        chart()->setMargins(margins);
 }
 
 void SwrChart::clearPoints()

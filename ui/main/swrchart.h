@@ -6,6 +6,8 @@
 
 #include <QtCharts/QChartView>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 QT_BEGIN_NAMESPACE
@@ -42,6 +44,11 @@ public:
     void setStale(bool stale);
     bool isStale() const { return stale_; }
 
+    // The frequency axis's caption, centred under the plot, is kept between `left`
+    // and `right` (the view's own x): the plot's right margin moves it there, where
+    // the sweep limits' fields would otherwise cover its ends.
+    void keepCaptionBetween(int left, int right);
+
     QLineSeries* series() const { return series_; }
     QValueAxis* frequencyAxis() const { return axisX_; }
     QValueAxis* swrAxis() const { return axisY_; }
@@ -56,6 +63,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void centreCaption();
     void fitFrequencyAxis();
     void setFrequencyRange(double lo, double hi);
 
@@ -63,6 +71,7 @@ private:
     QValueAxis* axisX_;
     QValueAxis* axisY_;
     bool pressed_ = false;
+    std::optional<std::pair<int, int>> captionRoom_;
     bool stale_ = false;
 };
 

@@ -201,7 +201,7 @@ void TubeMenu::saveCurrentTube()
     const QString name = answer->trimmed();
     const std::string bytes = name.toStdString();
     if (!validPresetName(bytes)) {
-        showError(text(PresetText::BadName).arg(kMaxPresetNameLength));
+        showError(countText(PresetText::BadName, static_cast<int>(kMaxPresetNameLength)));
         return;
     }
     if (findTubePreset(bytes, builtIn_)) {
@@ -236,7 +236,7 @@ void TubeMenu::renameTube()
     const std::string from = which->toStdString();
     const std::string to = name.toStdString();
     if (!validPresetName(to)) {
-        showError(text(PresetText::BadName).arg(kMaxPresetNameLength));
+        showError(countText(PresetText::BadName, static_cast<int>(kMaxPresetNameLength)));
         return;
     }
     if (findTubePreset(to, builtIn_)) {

@@ -2,6 +2,8 @@
 
 #include "sheettext.h"
 
+#include "ui/common/language.h"
+
 #include "design/numtext.h"
 
 namespace anodyne::ui {
@@ -9,7 +11,7 @@ namespace {
 
 QString withUnit(long double v, int digits, char sep, SheetText unit)
 {
-    return significantText(v, digits, sep) + QLatin1Char(' ') + text(unit);
+    return significantText(v, digits, sep) + unitSpace() + text(unit);
 }
 
 QString general(long double v, char sep) { return QString::fromStdString(generalText(v, sep)); }

@@ -1,5 +1,6 @@
 #include "ui/sheet/sheetpage.h"
 
+#include "ui/common/language.h"
 #include "ui/common/programfont.h"
 #include "ui/common/texts.h"
 
@@ -70,6 +71,7 @@ QChart* makeTransferChart(const analysis::DesignAnalysis& a, const QFont& font, 
     chart->setBackgroundRoundness(0);
     chart->setDropShadowEnabled(false);
     chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setLocale(numberLocale());
     chart->setLocalizeNumbers(true);
     chart->legend()->setFont(font);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -1,6 +1,7 @@
 #include "ui/sheet/sheettext.h"
 
 #include "ui/common/tankchoice.h"
+#include "ui/common/language.h"
 #include "ui/common/texts.h"
 
 #include "design/numtext.h"
@@ -21,7 +22,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString withUnit(long double v, int digits, char sep, T unit)
 {
-    return significantText(v, digits, sep) + QLatin1Char(' ') + text(unit);
+    return significantText(v, digits, sep) + unitSpace() + text(unit);
 }
 
 // A stored single-precision quantity as typed: its float noise rounded away (14.05, not 14.0500001907349).
@@ -34,7 +35,7 @@ QString storedText(float v, char sep)
     return q(generalText(std::round(v * scale) / scale, sep));
 }
 
-QString db(long double v, char sep) { return q(fixedText(v, 1, sep)) + QLatin1Char(' ') + text(T::UnitDb); }
+QString db(long double v, char sep) { return q(fixedText(v, 1, sep)) + unitSpace() + text(T::UnitDb); }
 
 QStringList partRow(const char* name, const PartStress& p, T unit, char sep)
 {
@@ -111,7 +112,7 @@ SheetContent sheetContent(const analysis::DesignAnalysis& a, char sep, const PiL
     }
     c.valid = true;
     const DesignState& s = a.design;
-    const QString fr = storedText(s.Fr, sep) + QLatin1Char(' ') + text(T::UnitMhz);
+    const QString fr = storedText(s.Fr, sep) + unitSpace() + text(T::UnitMhz);
     c.headline = text(T::Headline)
                      .arg(fr, significantText(s.Ua, 4, sep), significantText(s.Re, 4, sep), whole(s.Ra),
                           significantText(s.Prf, 4, sep), shownUp(s.Rin), shownUp(s.Pi));
@@ -161,7 +162,7 @@ SheetContent sheetContent(const analysis::DesignAnalysis& a, char sep, const PiL
             return need > 0 ? text(-level >= need ? T::Yes : T::No) : text(T::NotApplicable);
         };
         QStringList row{whole(hm.n) + QLatin1Char('f'),
-                        significantText(hm.mhz, 4, sep) + QLatin1Char(' ') + text(T::UnitMhz), db(hm.db, sep),
+                        significantText(hm.mhz, 4, sep) + unitSpace() + text(T::UnitMhz), db(hm.db, sep),
                         need > 0 ? text(T::DbDown).arg(need) : text(T::NoneStated), met(hm.db)};
         if (withPiL)
             row << db(piL->harmonics[i].db, sep) << met(piL->harmonics[i].db);

@@ -127,7 +127,7 @@ void CoilDrawing::paintEvent(QPaintEvent*)
         });
         p.setPen(QPen(warned ? QColor(200, 60, 0) : ink, 1.2));
         p.drawLine(QPointF(x, axis + at->coil->winding.formDiameterMm * scale / 2), QPointF(x, y + 2));
-        const QString name = QString::fromStdString(row.name);
+        const QString name = QString::fromStdString(withSeparator(row.name, userDecimalSeparator()));
         p.drawText(QPointF(x + 2, y + fm.ascent() + 2), name);
     }
 }

@@ -45,7 +45,7 @@ QStringList tankSummary(const tank::TankPlan& plan, char separator, Wording word
     QStringList taps;
     for (const tank::TankBandRow& r : plan.bands)
         taps << word(T::SummaryTap, wording)
-                    .arg(QString::fromStdString(r.name), fixed(r.tapTurns, 1, separator),
+                    .arg(QString::fromStdString(withSeparator(r.name, separator)), fixed(r.tapTurns, 1, separator),
                          coilRoleWording(r.tapCoil, wording), fixed(r.tapTurnsInCoil, 1, separator));
     lines << word(T::SummaryTaps, wording).arg(taps.join(QStringLiteral("; ")));
     lines << word(T::SummaryUnused, wording)

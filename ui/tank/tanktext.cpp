@@ -1,5 +1,6 @@
 #include "ui/tank/tanktext.h"
 
+#include "ui/common/spinfield.h"
 #include "ui/tank/tanksettings.h"
 
 #include "design/numtext.h"
@@ -22,10 +23,10 @@ QString general(double v, char separator)
     return QString::fromStdString(generalText(static_cast<long double>(v), separator));
 }
 
-QString bandName(const tank::TankPlan& plan, int band)
+QString bandName(const tank::TankPlan& plan, int band, char separator)
 {
     return band >= 0 && static_cast<std::size_t>(band) < plan.bands.size()
-               ? QString::fromStdString(plan.bands[static_cast<std::size_t>(band)].name)
+               ? QString::fromStdString(withSeparator(plan.bands[static_cast<std::size_t>(band)].name, separator))
                : QString();
 }
 
@@ -83,12 +84,12 @@ QString conductorWording(const tank::Conductor& c, char separator, Wording wordi
 
 QString tankWarningWording(const tank::TankPlan& plan, const tank::TankWarning& w, char separator, Wording wording)
 {
-    const QString band = bandName(plan, w.band);
+    const QString band = bandName(plan, w.band, separator);
     const QString coil = coilRoleWording(w.coil, wording);
     switch (w.kind) {
     case tank::TankWarningKind::TapsClose:
         return word(T::WarnTapsClose, wording)
-            .arg(band, bandName(plan, w.otherBand), fixed(w.value, 2, separator), coil, general(w.limit, separator));
+            .arg(band, bandName(plan, w.otherBand, separator), fixed(w.value, 2, separator), coil, general(w.limit, separator));
     case tank::TankWarningKind::UnusedTurnsResonate:
         return word(T::WarnUnusedResonate, wording)
             .arg(band, fixed(w.value, 2, separator), general(w.limit * 100, separator));
@@ -128,7 +129,9 @@ QString tankFaultWording(const tank::TankPlan& plan, Wording wording)
     case tank::TankFault::NoBands: return word(T::FaultNoBands, wording);
     case tank::TankFault::BadBand:
         return plan.faultBand < 0 ? word(T::FaultBadBandNoCoil, wording)
-                                  : word(T::FaultBadBand, wording).arg(bandName(plan, plan.faultBand));
+                                  : word(T::FaultBadBand, wording)
+                                        .arg(bandName(plan, plan.faultBand,
+                                                      wording == Wording::Translated ? userDecimalSeparator() : '.'));
     case tank::TankFault::BadWinding: return word(T::FaultBadWinding, wording).arg(coilRoleWording(plan.faultRole, wording));
     case tank::TankFault::BadOptions: return word(T::FaultBadOptions, wording);
     }
@@ -160,7 +163,7 @@ QStringList tankRowCells(const tank::TankPlan& plan, std::size_t band, char sepa
     QStringList warnings;
     for (std::size_t i : warningsOfBand(plan, band))
         warnings << tankWarningWording(plan, plan.warnings[i], separator, wording);
-    return {QString::fromStdString(r.name),
+    return {QString::fromStdString(withSeparator(r.name, separator)),
             fixed(r.mhz, 3, separator),
             fixed(r.lowMHz, 3, separator),
             fixed(r.highMHz, 3, separator),

@@ -14,6 +14,8 @@
 #include "ui/tank/tanktext.h"
 #include "ui/tank/windingeditor.h"
 
+#include "design/numtext.h"
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -26,6 +28,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -106,6 +109,7 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     layout->addWidget(new TankChooser(this));
     layout->addWidget(entriesPanel);
     layout->addWidget(tabs, 1);
+    layout->addLayout(buttons_);
     placeResizableWindow(this, QSize(1000, 640), parent);
 
     pending_ = new QTimer(this);
@@ -143,15 +147,23 @@ QWidget* TankWindow::makeEntries()
     copy->setObjectName(QStringLiteral("CopyButton"));
     auto* exportButton = new QPushButton(text(T::ExportCsv), tankGroup);
     exportButton->setObjectName(QStringLiteral("ExportCsvButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copy);
-    buttons->addWidget(exportButton);
+    auto* close = new QPushButton(text(T::Close), tankGroup);
+    close->setObjectName(QStringLiteral("TankClose"));
+    // The window's buttons under its tabs, as in the band table.
+    buttons_ = new QHBoxLayout;
+    buttons_->addStretch(1);
+    buttons_->addWidget(copy);
+    buttons_->addWidget(exportButton);
+    buttons_->addWidget(close);
     auto* tankForm = new QFormLayout(tankGroup);
     tankForm->setVerticalSpacing(2);
+    // A caption too long for the row (German, Russian on a netbook) puts its
+    // field under it rather than widening the window past the screen.
+    for (QFormLayout* form : {tankForm, mainCoil_->form(), highCoil_->form()})
+        form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     tankForm->addRow(text(T::UnusedTurnsCaption), unused_);
     tankForm->addRow(text(T::LoadSwr), swr_);
     tankForm->addRow(text(T::TuningMinimum), minimum_);
-    tankForm->addRow(buttons);
 
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
@@ -167,6 +179,8 @@ QWidget* TankWindow::makeEntries()
     connect(unused_, &QComboBox::currentIndexChanged, this, &TankWindow::tankEntriesEdited);
     connect(copy, &QPushButton::clicked, this, [this] { guarded([this] { copyTable(); }); });
     connect(exportButton, &QPushButton::clicked, this, [this] { guarded([this] { exportCsv(); }); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     return panel;
 }
 
@@ -242,7 +256,7 @@ QStringList TankWindow::warningLines() const
     for (std::size_t row : run_.leftOut) {
         const analysis::BandRow& r = run_.rows[row];
         lines << text(T::BandNotDesigned)
-                     .arg(QString::fromStdString(r.band),
+                     .arg(QString::fromStdString(withSeparator(r.band, separator)),
                           bandRowNote(r, static_cast<long double>(minimum_->value()), separator));
     }
     return lines;

@@ -18,6 +18,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QTableWidget;
@@ -81,6 +82,7 @@ private:
     QLabel* summary_ = nullptr;
     CoilDrawing* drawing_ = nullptr;
     QTimer* pending_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr; // Copy, Export CSV and Close, under the tabs
 };
 
 } // namespace anodyne::ui

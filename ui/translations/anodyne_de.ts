@@ -62,7 +62,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation>%1 MHz</translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Band</source>
@@ -74,7 +74,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Input Q</source>
-        <translation>Güte Eingang</translation>
+        <translation>Eingangsgüte</translation>
     </message>
     <message>
         <source>Ci1 (pF)</source>
@@ -94,7 +94,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Output Q</source>
-        <translation>Güte Ausgang</translation>
+        <translation>Ausgangsgüte</translation>
     </message>
     <message>
         <source>Co1 (pF)</source>
@@ -134,15 +134,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>input Q raised to %1</source>
-        <translation>Güte Eingang auf %1 erhöht</translation>
+        <translation>Eingangsgüte auf %1 erhöht</translation>
     </message>
     <message>
         <source>output Q raised to %1</source>
-        <translation>Güte Ausgang auf %1 erhöht</translation>
+        <translation>Ausgangsgüte auf %1 erhöht</translation>
     </message>
     <message>
         <source>Co1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Co1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
+        <translation>Co1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the input network</source>
@@ -154,11 +154,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the input network cannot be built: stray capacitance too high</source>
-        <translation>Eingangskreis nicht realisierbar: Streukapazität zu groß</translation>
+        <translation>Eingangskreis nicht realisierbar: Schaltkapazität zu groß</translation>
     </message>
     <message>
         <source>the output network cannot be built: stray capacitance too high</source>
-        <translation>Ausgangskreis nicht realisierbar: Streukapazität zu groß</translation>
+        <translation>Ausgangskreis nicht realisierbar: Schaltkapazität zu groß</translation>
     </message>
     <message>
         <source>Close</source>
@@ -190,7 +190,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Pi-L: C1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
+        <translation>Pi-L: C1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
     </message>
     <message>
         <source>Q for the tuning capacitor</source>
@@ -198,15 +198,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Setzt die Güte Ausgang jedes angehakten Bandes auf den kleinsten Wert – in Schritten von 0,5 ab Qol des Hauptfensters –, bei dem der Abstimmkondensator mindestens seine Anfangskapazität behält.</translation>
+        <translation>Setzt die Ausgangsgüte jedes angehakten Bandes auf den kleinsten Wert – in Schritten von 0,5 ab Qol des Hauptfensters –, bei dem der Abstimmkondensator mindestens seine Anfangskapazität behält.</translation>
     </message>
     <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
-        <translation>mit keiner Güte Ausgang bis %1 bleibt der Abstimmkondensator bei %2 pF oder mehr</translation>
+        <translation>mit keiner Ausgangsgüte bis %1 bleibt der Abstimmkondensator bei %2 pF oder mehr</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
-        <translation>Güte Ausgang: Geben Sie eine eigene Güte für das Band ein; eine kursiv dargestellte Güte ist Qol des Hauptfensters. Leeren Sie die Zelle, um zu Qol zurückzukehren.</translation>
+        <translation>Ausgangsgüte: Geben Sie eine eigene Güte für das Band ein; eine kursiv dargestellte Güte ist Qol des Hauptfensters. Leeren Sie die Zelle, um zu Qol zurückzukehren.</translation>
     </message>
 </context>
 <context>
@@ -345,7 +345,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
-        <translation>--pitch: %1 mm muss größer als der Leiterdurchmesser von %2 mm sein</translation>
+        <translation>--pitch: %1 mm muss größer als der Leiterdurchmesser von %2 mm sein</translation>
     </message>
     <message>
         <source>--load-swr: &quot;%1&quot; is below 1</source>
@@ -365,7 +365,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>--rm: %1 Ohm is not strictly between the load Ra %2 Ohm and the plate load Re %3 Ohm</source>
-        <translation>--rm: %1 Ohm liegt nicht echt zwischen der Last Ra %2 Ohm und dem Anodenlastwiderstand Re %3 Ohm</translation>
+        <translation>--rm: %1 Ohm liegt nicht echt zwischen der Last Ra %2 Ohm und dem Anodenlastwiderstand Re %3 Ohm</translation>
     </message>
     <message>
         <source>--set: &quot;%1&quot; is not NAME=VALUE</source>
@@ -400,10 +400,6 @@ Achten Sie auf Updates.</translation>
         <translation>keine Berechnung: %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bands have no design (see the Note column)</source>
-        <translation>%1 von %2 Bändern haben keine Berechnung (siehe Spalte Hinweis)</translation>
-    </message>
-    <message>
         <source>band %1: %2</source>
         <translation>Band %1: %2</translation>
     </message>
@@ -429,15 +425,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1 Ohm liegt nicht echt zwischen Ra %2 Ohm und Re %3 Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1 Ohm liegt nicht echt zwischen Ra %2 Ohm und Re %3 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1 Ohm muss die Güte Ausgang größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5 Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1 Ohm muss die Ausgangsgüte größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1 pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2 pF</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1 pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2 pF</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: the network has no finite response</source>
@@ -469,31 +465,31 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>die Anzapfung liegt %1 Wdg. von der des Bandes %2 entfernt</translation>
+        <translation>die Anzapfung liegt %1 Wdg. von der des Bandes %2 entfernt</translation>
     </message>
     <message>
         <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1 MHz, nahe am Band</translation>
+        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1 MHz, nahe am Band</translation>
     </message>
     <message>
         <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>der Leiter der Spule ist mit %1 W/cm² belastet, mehr als %2 W/cm²</translation>
+        <translation>der Leiter der Spule ist mit %1 W/cm² belastet, mehr als %2 W/cm²</translation>
     </message>
     <message>
         <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>die ganze Spule ergibt %1 µH, weniger als %2 µH</translation>
+        <translation>die ganze Spule ergibt %1 µH, weniger als %2 µH</translation>
     </message>
     <message>
         <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>die Anzapfung liegt %1 Wdg. weit in ihrer Spule, weniger als eine</translation>
+        <translation>die Anzapfung liegt %1 Wdg. weit in ihrer Spule, weniger als eine</translation>
     </message>
     <message>
         <source>%1 turns shorted, less than one</source>
-        <translation>%1 Wdg. kurzgeschlossen, weniger als eine</translation>
+        <translation>%1 Wdg. kurzgeschlossen, weniger als eine</translation>
     </message>
     <message>
         <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>der Abstimmkondensator braucht %1 pF, weniger als seine Anfangskapazität von %2 pF</translation>
+        <translation>der Abstimmkondensator braucht %1 pF, weniger als seine Anfangskapazität von %2 pF</translation>
     </message>
     <message>
         <source>some loads up to SWR %1 cannot be tuned</source>
@@ -521,7 +517,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Output Q</source>
-        <translation>Güte Ausgang</translation>
+        <translation>Ausgangsgüte</translation>
     </message>
     <message>
         <source>L1 (uH)</source>
@@ -593,7 +589,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1 Ohm, Güte Ausgang %2, bei %3 MHz</translation>
+        <translation>Rm %1 Ohm, Ausgangsgüte %2, bei %3 MHz</translation>
     </message>
     <message>
         <source>C1 total, Ct included</source>
@@ -638,6 +634,13 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1f</source>
         <translation>%1f</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 bands have no design (see the Note column)</source>
+        <translation>
+            <numerusform>%n Band von %1 hat keine Berechnung (siehe Spalte „Note“)</numerusform>
+            <numerusform>%n Bänder von %1 haben keine Berechnung (siehe Spalte „Note“)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -720,11 +723,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Design at %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</source>
-        <translation>Auslegung für %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</translation>
+        <translation>Auslegung für %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</translation>
     </message>
     <message>
         <source>Output network: Prf %1 W into Ra %2 Ohm at %3</source>
-        <translation>Ausgangskreis: Prf %1 W an Ra %2 Ohm bei %3</translation>
+        <translation>Ausgangskreis: Prf %1 W an Ra %2 Ohm bei %3</translation>
     </message>
     <message>
         <source>Output network: further figures</source>
@@ -732,7 +735,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Input network: Pi %1 W into Rin %2 Ohm at %3</source>
-        <translation>Eingangskreis: Pi %1 W an Rin %2 Ohm bei %3</translation>
+        <translation>Eingangskreis: Pi %1 W an Rin %2 Ohm bei %3</translation>
     </message>
     <message>
         <source>Input network: further figures</source>
@@ -784,11 +787,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Blocking capacitor: at least (reactance 5 % of Re)</source>
-        <translation>Blockkondensator: Mindestkapazität (Blindwiderstand 5 % von Re)</translation>
+        <translation>Koppelkondensator: Mindestkapazität (Blindwiderstand 5 % von Re)</translation>
     </message>
     <message>
         <source>Blocking capacitor: voltage rating at least (1.5 x Ua)</source>
-        <translation>Blockkondensator: Mindest-Spannungsfestigkeit (1,5 × Ua)</translation>
+        <translation>Koppelkondensator: Mindest-Spannungsfestigkeit (1,5 × Ua)</translation>
     </message>
     <message>
         <source>Lo dissipation, Qoo %1 as unloaded Q</source>
@@ -832,7 +835,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 dB down</source>
-        <translation>mind. %1 dB Abstand</translation>
+        <translation>mind. %1 dB Abstand</translation>
     </message>
     <message>
         <source>none stated</source>
@@ -856,11 +859,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Harmonics: the tube is taken as an ideal current source at the plate, with the same current at every harmonic as at Fr; the figures are the tank&apos;s own suppression. The tube&apos;s plate current holds harmonics of its own, which add to or take from these figures. Rules: at least 43 dB down below 30 MHz, 60 dB from 30 to 225 MHz.</source>
-        <translation>Oberwellen: Die Röhre wird als ideale Stromquelle an der Anode angesetzt, mit demselben Strom auf jeder Oberwelle wie bei Fr; die Werte geben die Eigendämpfung des Kreises an. Der Anodenstrom der Röhre enthält selbst Oberwellen, die diese Werte noch erhöhen oder verringern. Grenzwerte: mindestens 43 dB Abstand unter 30 MHz, 60 dB von 30 bis 225 MHz.</translation>
+        <translation>Oberwellen: Die Röhre wird als ideale Stromquelle an der Anode angesetzt, mit demselben Strom auf jeder Oberwelle wie bei Fr; die Werte geben die Eigendämpfung des Kreises an. Der Anodenstrom der Röhre enthält selbst Oberwellen, die diese Werte noch erhöhen oder verringern. Grenzwerte: mindestens 43 dB Abstand unter 30 MHz, 60 dB von 30 bis 225 MHz.</translation>
     </message>
     <message>
         <source>Rules of thumb: the blocking capacitor carries the RF current into the network at the plate (Co1 and Lo together); its reactance at Fr should be at most 5 % of Re and its voltage rating at least 1.5 x Ua. Coil dissipation takes the open Q (Qoo, Qio) as the coil&apos;s unloaded Q: P = I^2 x X / Q.</source>
-        <translation>Faustregeln: Der Blockkondensator führt den HF-Strom, der an der Anode in den Kreis fließt (Co1 und Lo zusammen); sein Blindwiderstand bei Fr sollte höchstens 5 % von Re betragen, seine Spannungsfestigkeit mindestens 1,5 × Ua. Die Verlustleistung der Spulen wird mit der Leerlaufgüte (Qoo, Qio) als Güte der unbelasteten Spule gerechnet: P = I² × X / Q.</translation>
+        <translation>Faustregeln: Der Koppelkondensator führt den HF-Strom, der an der Anode in den Kreis fließt (Co1 und Lo zusammen); sein Blindwiderstand bei Fr sollte höchstens 5 % von Re betragen, seine Spannungsfestigkeit mindestens 1,5 × Ua. Die Verlustleistung der Spulen wird mit der Leerlaufgüte (Qoo, Qio) als Güte der unbelasteten Spule gerechnet: P = I² × X / Q.</translation>
     </message>
     <message>
         <source>pF</source>
@@ -896,7 +899,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Pi-L output network, Rm %1 Ohm, Q %2: Prf %3 W into Ra %4 Ohm at %5</source>
-        <translation>Pi-L-Ausgangskreis, Rm %1 Ohm, Q %2: Prf %3 W an Ra %4 Ohm bei %5</translation>
+        <translation>Pi-L-Ausgangskreis, Rm %1 Ohm, Q %2: Prf %3 W an Ra %4 Ohm bei %5</translation>
     </message>
     <message>
         <source>Pi-L output network: further figures</source>
@@ -1015,7 +1018,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>F9, or Ctrl+Return in any field: Design &gt; Calculate. F7 / F8: sweep the input / output SWR. Ctrl+D / Ctrl+B: Design Sheet / Band Table. Ctrl+O, Ctrl+S, Ctrl+Q: Open, Save Data, Exit. F1: Help &gt; Usage. Escape closes About and Help.</source>
-        <translation>F9 oder Ctrl+Return in einem beliebigen Feld: Berechnung &gt; Berechnen. F7 / F8: Eingangs- / Ausgangs-SWR wobbeln. Ctrl+D / Ctrl+B: Auslegungsblatt / Bandtabelle. Ctrl+O, Ctrl+S, Ctrl+Q: Öffnen, Daten speichern, Beenden. F1: Hilfe &gt; Bedienung. Escape schließt „Über“ und die Hilfe.</translation>
+        <translation>F9 oder Strg+Return in einem beliebigen Feld: Berechnung &gt; Berechnen. F7 / F8: Eingangs- / Ausgangs-SWR wobbeln. Strg+D / Strg+B: Auslegungsblatt / Bandtabelle. Strg+O, Strg+S, Strg+Q: Öffnen, Daten speichern, Beenden. F1: Hilfe &gt; Bedienung. Escape schließt „Über“ und die Hilfe.</translation>
     </message>
     <message>
         <source>#Tube presets</source>
@@ -1031,7 +1034,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>After a complete design, Design &gt; Design Sheet... (Ctrl+D) lists what each part must withstand: for every capacitor and coil its value, RMS current, peak RF voltage and reactive power, the blocking capacitor, the coils&apos; dissipation, and the output tank&apos;s attenuation of the harmonics against the emission rules. The parts are taken lossless, so every current and voltage is an upper bound. Copy, Save as PDF... and Print... hand the sheet on.</source>
-        <translation>Nach einer vollständigen Berechnung zeigt Berechnung &gt; Auslegungsblatt... (Ctrl+D), was jedes Bauteil aushalten muss: für jeden Kondensator und jede Spule Wert, Effektivstrom, HF-Spitzenspannung und Blindleistung, dazu den Blockkondensator, die Verlustleistung der Spulen und die Oberwellendämpfung des Ausgangskreises im Vergleich mit den Grenzwerten für Störaussendungen. Die Bauteile werden verlustfrei angenommen, daher sind alle Ströme und Spannungen Obergrenzen. Kopieren, Als PDF speichern... und Drucken... geben das Blatt weiter.</translation>
+        <translation>Nach einer vollständigen Berechnung zeigt Berechnung &gt; Auslegungsblatt... (Strg+D), was jedes Bauteil aushalten muss: für jeden Kondensator und jede Spule Wert, Effektivstrom, HF-Spitzenspannung und Blindleistung, dazu den Koppelkondensator, die Verlustleistung der Spulen und die Oberwellendämpfung des Ausgangskreises im Vergleich mit den Grenzwerten für Nebenaussendungen. Die Bauteile werden verlustfrei angenommen, daher sind alle Ströme und Spannungen Obergrenzen. Kopieren, Als PDF speichern... und Drucken... geben das Blatt weiter.</translation>
     </message>
     <message>
         <source>#Band table</source>
@@ -1039,7 +1042,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Design &gt; Band Table... (Ctrl+B) designs every checked amateur band at once with the main window&apos;s other entries: the loaded Q used, the parts and SWR of each network, Co1&apos;s peak voltage, Lo&apos;s current and the 2f and 3f attenuation. Rows whose Co1 falls below the tuning capacitor minimum are marked. Copy gives text for a spreadsheet, Export CSV... a file.</source>
-        <translation>Berechnung &gt; Bandtabelle... (Ctrl+B) berechnet alle angehakten Amateurfunkbänder auf einmal mit den übrigen Eingaben des Hauptfensters: die verwendete belastete Güte, Bauteile und SWR jedes Kreises, die Spitzenspannung an Co1, den Strom durch Lo sowie die Dämpfung von 2f und 3f. Zeilen, in denen Co1 unter der Anfangskapazität des Abstimmkondensators liegt, werden markiert. Kopieren liefert Text für eine Tabellenkalkulation, CSV exportieren... eine Datei.</translation>
+        <translation>Berechnung &gt; Bandtabelle... (Strg+B) berechnet alle angehakten Amateurfunkbänder auf einmal mit den übrigen Eingaben des Hauptfensters: die verwendete belastete Güte, Bauteile und SWR jedes Kreises, die Spitzenspannung an Co1, den Strom durch Lo sowie die Dämpfung von 2f und 3f. Zeilen, in denen Co1 unter der Anfangskapazität des Abstimmkondensators liegt, werden markiert. Kopieren liefert Text für eine Tabellenkalkulation, CSV exportieren... eine Datei.</translation>
     </message>
     <message>
         <source>#Command line</source>
@@ -1376,7 +1379,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>300 Ohm</source>
-        <translation>300 Ohm</translation>
+        <translation>300 Ohm</translation>
     </message>
     <message>
         <source>sqrt(Re x Ra)</source>
@@ -1404,15 +1407,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm = %1 Ohm liegt nicht zwischen Ra = %2 Ohm und Re = %3 Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: Rm = %1 Ohm liegt nicht zwischen Ra = %2 Ohm und Re = %3 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built at Q %1 with Rm %2 Ohm: Q must be above %3 (the least in steps of %4 is %5), or Rm above %6 Ohm at this Q</source>
-        <translation>das Pi-L-Filter ist bei Q = %1 mit Rm = %2 Ohm nicht realisierbar: Q muss über %3 liegen (der kleinste Wert in Schritten von %4 ist %5) oder Rm bei dieser Güte über %6 Ohm</translation>
+        <translation>das Pi-L-Filter ist bei Q = %1 mit Rm = %2 Ohm nicht realisierbar: Q muss über %3 liegen (der kleinste Wert in Schritten von %4 ist %5) oder Rm bei dieser Güte über %6 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: its plate capacitance C1 %1 pF is below Ct %2 pF, nothing is left for the tuning capacitor</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: seine anodenseitige Kapazität C1 = %1 pF liegt unter Ct = %2 pF, für den Abstimmkondensator bleibt nichts übrig</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: seine anodenseitige Kapazität C1 = %1 pF liegt unter Ct = %2 pF, für den Abstimmkondensator bleibt nichts übrig</translation>
     </message>
     <message>
         <source>the Pi-L has no finite response at some frequency</source>
@@ -1535,7 +1538,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 turns</source>
-        <translation>%1 Wdg.</translation>
+        <translation>%1 Wdg.</translation>
     </message>
     <message>
         <source>Band</source>
@@ -1555,7 +1558,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Output Q</source>
-        <translation>Güte Ausgang</translation>
+        <translation>Ausgangsgüte</translation>
     </message>
     <message>
         <source>L1 (uH)</source>
@@ -1627,43 +1630,43 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
-        <translation>%1 MHz: die Anzapfung liegt %3 Wdg. von der für %2 MHz entfernt (%4); Anzapfungen, die näher als %5 Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
+        <translation>%1 MHz: die Anzapfung liegt %3 Wdg. von der für %2 MHz entfernt (%4); Anzapfungen, die näher als %5 Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
     </message>
     <message>
         <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1 MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
+        <translation>%1 MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
     </message>
     <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
-        <translation>%1 MHz: die %2 setzt %3 W/cm² Leiteroberfläche um, mehr als %4 W/cm² (freie Konvektion mit %5 W/(m²·K) bei %6 K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
+        <translation>%1 MHz: die %2 setzt %3 W/cm² Leiteroberfläche um, mehr als %4 W/cm² (freie Konvektion mit %5 W/(m²·K) bei %6 K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
     </message>
     <message>
         <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
-        <translation>%1 MHz: die ganze %2 ergibt nur %3 µH, benötigt werden %4 µH: wickeln Sie sie auf einen größeren Spulenkörper oder mit kleinerer Steigung</translation>
+        <translation>%1 MHz: die ganze %2 ergibt nur %3 µH, benötigt werden %4 µH: wickeln Sie sie auf einen größeren Spulenkörper oder mit kleinerer Steigung</translation>
     </message>
     <message>
         <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
-        <translation>%1 MHz: die Anzapfung liegt nur %2 Wdg. weit in der %3, unter einer Windung, wo die Anschlussleitungen so viel ausmachen wie die Spule selbst</translation>
+        <translation>%1 MHz: die Anzapfung liegt nur %2 Wdg. weit in der %3, unter einer Windung, wo die Anschlussleitungen so viel ausmachen wie die Spule selbst</translation>
     </message>
     <message>
         <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
-        <translation>%1 MHz: hinter der Anzapfung sind nur %2 Wdg. der %3 kurzgeschlossen, unter einer Windung, wo die Kurzschlussbrücke so viel ausmacht wie die Windungen</translation>
+        <translation>%1 MHz: hinter der Anzapfung sind nur %2 Wdg. der %3 kurzgeschlossen, unter einer Windung, wo die Kurzschlussbrücke so viel ausmacht wie die Windungen</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
-        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; dafür nötige Güte: %4</translation>
+        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; dafür nötige Güte: %4</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
-        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
+        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
     </message>
     <message>
         <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 lassen sich mit der Spule an dieser Anzapfung nicht abstimmen</translation>
+        <translation>%1 MHz: manche Lasten bis SWR %2 lassen sich mit der Spule an dieser Anzapfung nicht abstimmen</translation>
     </message>
     <message>
         <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 würden eine negative Kapazität des Lastkondensators erfordern</translation>
+        <translation>%1 MHz: manche Lasten bis SWR %2 würden eine negative Kapazität des Lastkondensators erfordern</translation>
     </message>
     <message>
         <source>No band to build the tank for: check bands in the band table.</source>
@@ -1671,7 +1674,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
-        <translation>Der Kreis des Bandes %1 MHz hat einen Wert, aus dem sich der Tankkreis nicht aufbauen lässt.</translation>
+        <translation>Der Kreis des Bandes %1 MHz hat einen Wert, aus dem sich der Tankkreis nicht aufbauen lässt.</translation>
     </message>
     <message>
         <source>No coil of this winding gives the inductance the bands want.</source>
@@ -1687,19 +1690,19 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz: no design at this band (%2); left out of the tank</source>
-        <translation>%1 MHz: keine Berechnung für dieses Band (%2); beim Tankkreis nicht berücksichtigt</translation>
+        <translation>%1 MHz: keine Berechnung für dieses Band (%2); beim Tankkreis nicht berücksichtigt</translation>
     </message>
     <message>
         <source>round wire %1 mm</source>
-        <translation>Runddraht %1 mm</translation>
+        <translation>Runddraht %1 mm</translation>
     </message>
     <message>
         <source>round wire AWG %2 (%1 mm)</source>
-        <translation>Runddraht AWG %2 (%1 mm)</translation>
+        <translation>Runddraht AWG %2 (%1 mm)</translation>
     </message>
     <message>
         <source>tubing %1 mm outside</source>
-        <translation>Rohr mit %1 mm Außendurchmesser</translation>
+        <translation>Rohr mit %1 mm Außendurchmesser</translation>
     </message>
     <message>
         <source>What to buy and wind</source>
@@ -1707,15 +1710,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
-        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (einschließlich Anodengleichspannung).</translation>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (einschließlich Anodengleichspannung).</translation>
     </message>
     <message>
         <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
-        <translation>Lastkondensator: %1 bis %2 pF, %3 V Spitze (bei Lasten bis SWR %4).</translation>
+        <translation>Lastkondensator: %1 bis %2 pF, %3 V Spitze (bei Lasten bis SWR %4).</translation>
     </message>
     <message>
         <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
-        <translation>Die %1: %5 Windungen %3 auf einem Spulenkörper von %2 mm Durchmesser, Steigung %4 mm, %6 mm lang, %7 m Leiter (ohne Anschlüsse); %8 µH bei %9 MHz; Eigenkapazität %10 pF, Eigenresonanz %11 MHz.</translation>
+        <translation>Die %1: %5 Windungen %3 auf einem Spulenkörper von %2 mm Durchmesser, Steigung %4 mm, %6 mm lang, %7 m Leiter (ohne Anschlüsse); %8 µH bei %9 MHz; Eigenkapazität %10 pF, Eigenresonanz %11 MHz.</translation>
     </message>
     <message>
         <source>Taps, in turns from the plate end: %1.</source>
@@ -1723,7 +1726,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz at %2 (%4 into the %3)</source>
-        <translation>%1 MHz bei %2 (%4 in der %3)</translation>
+        <translation>%1 MHz bei %2 (%4 in der %3)</translation>
     </message>
     <message>
         <source>Unused turns past a tap are left %1.</source>
@@ -1744,6 +1747,10 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
         <translation>Der Tankkreis wird für das Pi-L-Filter aufgebaut: L1 mit Anzapfungen auf den Spulen oben, L2 für jedes Band eine eigene Spule (ihre Windungen in der Tabelle); die Kondensatorbereiche gelten mit beiden Spulen fest.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1789,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 - j%2 Ohm</source>
-        <translation>%1 - j%2 Ohm</translation>
+        <translation>%1 - j%2 Ohm</translation>
     </message>
     <message>
         <source>%1 + j%2 Ohm</source>
-        <translation>%1 + j%2 Ohm</translation>
+        <translation>%1 + j%2 Ohm</translation>
     </message>
     <message>
         <source>SWR %1</source>
@@ -1806,11 +1813,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.</source>
-        <translation>Mit den vorgegebenen Werten Rex/Rin leider nicht realisierbar. Die Streukapazität der Schaltung ist zu groß.</translation>
+        <translation>Mit den vorgegebenen Werten Rex/Rin leider nicht realisierbar. Die Schaltkapazität ist zu groß.</translation>
     </message>
     <message>
         <source>Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.</source>
-        <translation>Mit den vorgegebenen Werten Re/Ra leider nicht realisierbar. Die Streukapazität der Schaltung ist zu groß.</translation>
+        <translation>Mit den vorgegebenen Werten Re/Ra leider nicht realisierbar. Die Schaltkapazität ist zu groß.</translation>
     </message>
     <message>
         <source>sqrt: DOMAIN error</source>
@@ -1894,15 +1901,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
-        <translation>die Lastimpedanz Ra beträgt %1 Ohm; sie muss größer als null sein</translation>
+        <translation>die Lastimpedanz Ra beträgt %1 Ohm; sie muss größer als null sein</translation>
     </message>
     <message>
         <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
-        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; sie muss größer als null sein</translation>
+        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; sie muss größer als null sein</translation>
     </message>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
-        <translation>der Katodeneingangswiderstand Rin beträgt %1 Ohm; er muss größer als null sein</translation>
+        <translation>der Eingangswiderstand Rin an der Kathode beträgt %1 Ohm; er muss größer als null sein</translation>
     </message>
 </context>
 <context>
@@ -2143,10 +2150,6 @@ Achten Sie auf Updates.</translation>
         <translation>Zu löschende Röhre:</translation>
     </message>
     <message>
-        <source>A tube&apos;s name has 1 to %1 characters, without brackets, tabs or line breaks.</source>
-        <translation>Der Name einer Röhre hat 1 bis %1 Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</translation>
-    </message>
-    <message>
         <source>There is already a saved tube named %1.</source>
         <translation>Es gibt bereits eine gespeicherte Röhre namens %1.</translation>
     </message>
@@ -2168,7 +2171,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>it is larger than any file of tubes</source>
-        <translation>sie ist größer als jede Röhrendatei sein kann</translation>
+        <translation>sie ist größer, als eine Röhrendatei sein kann</translation>
     </message>
     <message>
         <source>it is not UTF-8 text</source>
@@ -2201,6 +2204,13 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>two tubes have the same name</source>
         <translation>zwei Röhren haben denselben Namen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A tube&apos;s name has 1 to %n characters, without brackets, tabs or line breaks.</source>
+        <translation>
+            <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
+            <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -50,7 +50,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Every band is designed with the main window&apos;s entries and both &quot;Check Q&quot; boxes off. Where a network cannot be built, its loaded Q is raised as repeated clicks on the schematic would raise it. Marked rows: Co1 below the tuning capacitor minimum, or no design (see the tip).</source>
-        <translation>Каждый диапазон рассчитывается по данным главного окна со снятыми флажками «Тест Q». Если контур не реализуется, его нагруженная добротность повышается так же, как при повторных щелчках по схеме. Выделенные строки: Co1 меньше начальной ёмкости конденсатора настройки либо расчёт невозможен (см. подсказку).</translation>
+        <translation>Каждый диапазон рассчитывается по данным главного окна со снятыми флажками «Проверка Q». Если контур не реализуется, его нагруженная добротность повышается так же, как при повторных щелчках по схеме. Выделенные строки: Co1 меньше начальной ёмкости конденсатора настройки либо расчёт невозможен (см. подсказку).</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -62,7 +62,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation>%1 МГц</translation>
+        <translation>%1 МГц</translation>
     </message>
     <message>
         <source>Band</source>
@@ -142,23 +142,23 @@ Check updates.</source>
     </message>
     <message>
         <source>Co1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Co1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
+        <translation>Co1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the input network</source>
-        <translation>ни при какой нагруженной добротности до %1 входной контур не реализуем</translation>
+        <translation>ни при какой нагруженной добротности до %1 входной контур нереализуем</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the output network</source>
-        <translation>ни при какой нагруженной добротности до %1 выходной контур не реализуем</translation>
+        <translation>ни при какой нагруженной добротности до %1 выходной контур нереализуем</translation>
     </message>
     <message>
         <source>the input network cannot be built: stray capacitance too high</source>
-        <translation>входной контур не реализуем: слишком велика паразитная ёмкость</translation>
+        <translation>входной контур нереализуем: слишком велика ёмкость монтажа</translation>
     </message>
     <message>
         <source>the output network cannot be built: stray capacitance too high</source>
-        <translation>выходной контур не реализуем: слишком велика паразитная ёмкость</translation>
+        <translation>выходной контур нереализуем: слишком велика ёмкость монтажа</translation>
     </message>
     <message>
         <source>Close</source>
@@ -190,7 +190,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>П-L: C1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
+        <translation>П-L: C1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
     </message>
     <message>
         <source>Q for the tuning capacitor</source>
@@ -202,7 +202,7 @@ Check updates.</source>
     </message>
     <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
-        <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2 пФ</translation>
+        <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2 пФ</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
@@ -217,7 +217,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Designs a grounded-grid tube amplifier&apos;s output and input networks without a window. The entries are the program&apos;s start-up values, or those of an .amp file as File &gt; Open loads them, then a tube preset, then each --set. A lone FILE.amp opens the window with that file.</source>
-        <translation>Рассчитывает выходной и входной контуры лампового усилителя с общей сеткой без открытия окна. Исходные данные — начальные значения программы или данные файла .amp в том виде, как их загружает Файл &gt; Открыть, затем сохранённая лампа, затем каждый --set. Один лишь ФАЙЛ.amp открывает окно с этим файлом.</translation>
+        <translation>Рассчитывает выходной и входной контуры лампового усилителя с общей сеткой без открытия окна. Исходные данные — начальные значения программы или данные файла .amp в том виде, как их загружает Файл &gt; Открыть, затем лампа из справочника, затем каждый --set. Один лишь ФАЙЛ.amp открывает окно с этим файлом.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -265,7 +265,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Take a tube preset&apos;s entries, after the file&apos;s and before each --set.</source>
-        <translation>Взять данные сохранённой лампы — после данных файла и до каждого --set.</translation>
+        <translation>Взять данные лампы из справочника — после данных файла и до каждого --set.</translation>
     </message>
     <message>
         <source>--tank: the plate coil&apos;s diameter in mm; with any coil option the tank has one plate coil.</source>
@@ -345,7 +345,7 @@ Check updates.</source>
     </message>
     <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
-        <translation>--pitch: %1 мм должно быть больше диаметра проводника %2 мм</translation>
+        <translation>--pitch: %1 мм должно быть больше диаметра проводника %2 мм</translation>
     </message>
     <message>
         <source>--load-swr: &quot;%1&quot; is below 1</source>
@@ -365,7 +365,7 @@ Check updates.</source>
     </message>
     <message>
         <source>--rm: %1 Ohm is not strictly between the load Ra %2 Ohm and the plate load Re %3 Ohm</source>
-        <translation>--rm: %1 Ом не лежит строго между нагрузкой Ra %2 Ом и анодной нагрузкой Re %3 Ом</translation>
+        <translation>--rm: %1 Ом не лежит строго между нагрузкой Ra %2 Ом и анодной нагрузкой Re %3 Ом</translation>
     </message>
     <message>
         <source>--set: &quot;%1&quot; is not NAME=VALUE</source>
@@ -400,10 +400,6 @@ Check updates.</source>
         <translation>расчёта нет: %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bands have no design (see the Note column)</source>
-        <translation>у %1 из %2 диапазонов нет расчёта (см. столбец «Примечание»)</translation>
-    </message>
-    <message>
         <source>band %1: %2</source>
         <translation>диапазон %1: %2</translation>
     </message>
@@ -421,27 +417,27 @@ Check updates.</source>
     </message>
     <message>
         <source>the Pi-L cannot be built: an entry is not a finite number</source>
-        <translation>П-L-контур не реализуем: одно из значений не является конечным числом</translation>
+        <translation>П-L-контур нереализуем: одно из значений не является конечным числом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Re, Ra, Q, the frequency and Rm must be more than zero</source>
-        <translation>П-L-контур не реализуем: Re, Ra, Q, частота и Rm должны быть больше нуля</translation>
+        <translation>П-L-контур нереализуем: Re, Ra, Q, частота и Rm должны быть больше нуля</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур не реализуем: Rm %1 Ом не лежит строго между Ra %2 Ом и Re %3 Ом</translation>
+        <translation>П-L-контур нереализуем: Rm %1 Ом не лежит строго между Ra %2 Ом и Re %3 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>П-L-контур не реализуем: при Rm %1 Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5 Ом</translation>
+        <translation>П-L-контур нереализуем: при Rm %1 Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>П-L-контур не реализуем: C1 %1 пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2 пФ</translation>
+        <translation>П-L-контур нереализуем: C1 %1 пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2 пФ</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: the network has no finite response</source>
-        <translation>П-L-контур не реализуем: отклик контура бесконечен или не определён</translation>
+        <translation>П-L-контур нереализуем: отклик контура бесконечен или не определён</translation>
     </message>
     <message>
         <source>no Pi-L was designed</source>
@@ -469,31 +465,31 @@ Check updates.</source>
     </message>
     <message>
         <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>отвод отстоит на %1 вит. от отвода диапазона %2</translation>
+        <translation>отвод отстоит на %1 вит. от отвода диапазона %2</translation>
     </message>
     <message>
         <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>неиспользуемые витки резонируют на %1 МГц, рядом с диапазоном</translation>
+        <translation>неиспользуемые витки резонируют на %1 МГц, рядом с диапазоном</translation>
     </message>
     <message>
         <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>удельная нагрузка на проводник катушки %1 Вт/см², больше %2 Вт/см²</translation>
+        <translation>удельная нагрузка на проводник катушки %1 Вт/см², больше %2 Вт/см²</translation>
     </message>
     <message>
         <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>вся катушка даёт %1 мкГн, меньше %2 мкГн</translation>
+        <translation>вся катушка даёт %1 мкГн, меньше %2 мкГн</translation>
     </message>
     <message>
         <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>отвод сделан в %1 вит. от начала своей катушки, меньше одного витка</translation>
+        <translation>отвод сделан в %1 вит. от начала своей катушки, меньше одного витка</translation>
     </message>
     <message>
         <source>%1 turns shorted, less than one</source>
-        <translation>замкнуто накоротко %1 вит., меньше одного</translation>
+        <translation>замкнуто накоротко %1 вит., меньше одного</translation>
     </message>
     <message>
         <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>конденсатору настройки требуется %1 пФ, меньше начальной ёмкости %2 пФ</translation>
+        <translation>конденсатору настройки требуется %1 пФ, меньше начальной ёмкости %2 пФ</translation>
     </message>
     <message>
         <source>some loads up to SWR %1 cannot be tuned</source>
@@ -593,7 +589,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1 Ом, добротность выхода %2, частота %3 МГц</translation>
+        <translation>Rm %1 Ом, добротность выхода %2, частота %3 МГц</translation>
     </message>
     <message>
         <source>C1 total, Ct included</source>
@@ -638,6 +634,14 @@ Check updates.</source>
     <message>
         <source>%1f</source>
         <translation>%1f</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 bands have no design (see the Note column)</source>
+        <translation>
+            <numerusform>%n диапазон из %1 не рассчитан (см. столбец Note)</numerusform>
+            <numerusform>%n диапазона из %1 не рассчитаны (см. столбец Note)</numerusform>
+            <numerusform>%n диапазонов из %1 не рассчитаны (см. столбец Note)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -696,11 +700,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Output network transfer, same plate current at every frequency</source>
-        <translation>Передача выходного контура при одинаковом анодном токе на всех частотах</translation>
+        <translation>Коэффициент передачи выходного контура при одинаковом анодном токе на всех частотах</translation>
     </message>
     <message>
         <source>Transfer, dB</source>
-        <translation>Передача, дБ</translation>
+        <translation>Коэффициент передачи, дБ</translation>
     </message>
     <message>
         <source>Harmonics 2f to 5f</source>
@@ -720,11 +724,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Design at %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</source>
-        <translation>Расчёт на частоте %1: Ua %2 В, Re %3 Ом, Ra %4 Ом, Prf %5 Вт; Rin %6 Ом, Pi %7 Вт.</translation>
+        <translation>Расчёт на частоте %1: Ua %2 В, Re %3 Ом, Ra %4 Ом, Prf %5 Вт; Rin %6 Ом, Pi %7 Вт.</translation>
     </message>
     <message>
         <source>Output network: Prf %1 W into Ra %2 Ohm at %3</source>
-        <translation>Выходной контур: Prf %1 Вт на нагрузке Ra %2 Ом, частота %3</translation>
+        <translation>Выходной контур: Prf %1 Вт на нагрузке Ra %2 Ом, частота %3</translation>
     </message>
     <message>
         <source>Output network: further figures</source>
@@ -732,7 +736,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Input network: Pi %1 W into Rin %2 Ohm at %3</source>
-        <translation>Входной контур: Pi %1 Вт на сопротивлении Rin %2 Ом, частота %3</translation>
+        <translation>Входной контур: Pi %1 Вт на сопротивлении Rin %2 Ом, частота %3</translation>
     </message>
     <message>
         <source>Input network: further figures</source>
@@ -784,7 +788,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Blocking capacitor: at least (reactance 5 % of Re)</source>
-        <translation>Разделительный конденсатор: минимальная ёмкость (реактивное сопротивление 5 % от Re)</translation>
+        <translation>Разделительный конденсатор: минимальная ёмкость (реактивное сопротивление 5 % от Re)</translation>
     </message>
     <message>
         <source>Blocking capacitor: voltage rating at least (1.5 x Ua)</source>
@@ -832,7 +836,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 dB down</source>
-        <translation>не менее %1 дБ</translation>
+        <translation>не менее %1 дБ</translation>
     </message>
     <message>
         <source>none stated</source>
@@ -856,11 +860,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Harmonics: the tube is taken as an ideal current source at the plate, with the same current at every harmonic as at Fr; the figures are the tank&apos;s own suppression. The tube&apos;s plate current holds harmonics of its own, which add to or take from these figures. Rules: at least 43 dB down below 30 MHz, 60 dB from 30 to 225 MHz.</source>
-        <translation>Гармоники: лампа считается идеальным источником тока на аноде, ток на каждой гармонике тот же, что и на Fr; значения показывают собственное подавление контура. Анодный ток лампы сам содержит гармоники, уровни которых прибавляются к этим значениям или вычитаются из них. Нормы: подавление не менее 43 дБ ниже 30 МГц, 60 дБ от 30 до 225 МГц.</translation>
+        <translation>Гармоники: лампа считается идеальным источником тока на аноде, ток на каждой гармонике тот же, что и на Fr; значения показывают собственное подавление контура. Анодный ток лампы сам содержит гармоники, уровни которых прибавляются к этим значениям или вычитаются из них. Нормы: подавление не менее 43 дБ ниже 30 МГц, 60 дБ от 30 до 225 МГц.</translation>
     </message>
     <message>
         <source>Rules of thumb: the blocking capacitor carries the RF current into the network at the plate (Co1 and Lo together); its reactance at Fr should be at most 5 % of Re and its voltage rating at least 1.5 x Ua. Coil dissipation takes the open Q (Qoo, Qio) as the coil&apos;s unloaded Q: P = I^2 x X / Q.</source>
-        <translation>Практические правила: через разделительный конденсатор течёт ВЧ-ток, втекающий в контур со стороны анода (Co1 и Lo вместе); его реактивное сопротивление на частоте Fr должно быть не более 5 % от Re, а рабочее напряжение — не менее 1,5 × Ua. Потери в катушках рассчитываются по собственной добротности (Qoo, Qio) как ненагруженной добротности катушки: P = I² × X / Q.</translation>
+        <translation>Практические правила: через разделительный конденсатор течёт ВЧ-ток, втекающий в контур со стороны анода (Co1 и Lo вместе); его реактивное сопротивление на частоте Fr должно быть не более 5 % от Re, а рабочее напряжение — не менее 1,5 × Ua. Потери в катушках рассчитываются по собственной добротности (Qoo, Qio) как ненагруженной добротности катушки: P = I² × X / Q.</translation>
     </message>
     <message>
         <source>pF</source>
@@ -896,7 +900,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L output network, Rm %1 Ohm, Q %2: Prf %3 W into Ra %4 Ohm at %5</source>
-        <translation>Выходной П-L-контур, Rm %1 Ом, Q %2: Prf %3 Вт на нагрузке Ra %4 Ом, частота %5</translation>
+        <translation>Выходной П-L-контур, Rm %1 Ом, Q %2: Prf %3 Вт на нагрузке Ra %4 Ом, частота %5</translation>
     </message>
     <message>
         <source>Pi-L output network: further figures</source>
@@ -940,7 +944,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L transfer, dB</source>
-        <translation>Передача П-L, дБ</translation>
+        <translation>Коэффициент передачи П-L, дБ</translation>
     </message>
     <message>
         <source>Pi-L harmonics</source>
@@ -1019,7 +1023,7 @@ Check updates.</source>
     </message>
     <message>
         <source>#Tube presets</source>
-        <translation>#Сохранённые лампы</translation>
+        <translation>#Справочник ламп</translation>
     </message>
     <message>
         <source>Tube &gt; Save Current Tube As... keeps Ua, Ia, S, Cin, Cot and the tube type under a name; choosing the name in the Tube menu sets those fields again, and the efficiency by the tube type. The strays Cip and Cop belong to the circuit and are left alone. The saved tubes are a small text file in the user&apos;s data folder that can be copied to another computer.</source>
@@ -1205,7 +1209,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Loaded Q-factor</source>
-        <translation>Нагруж. добротн.</translation>
+        <translation>Нагруж. Q</translation>
     </message>
     <message>
         <source>Input Impedance, Ohm</source>
@@ -1229,7 +1233,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Check Q</source>
-        <translation>Тест Q</translation>
+        <translation>Проверка Q</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -1376,7 +1380,7 @@ Check updates.</source>
     </message>
     <message>
         <source>300 Ohm</source>
-        <translation>300 Ом</translation>
+        <translation>300 Ом</translation>
     </message>
     <message>
         <source>sqrt(Re x Ra)</source>
@@ -1396,23 +1400,23 @@ Check updates.</source>
     </message>
     <message>
         <source>the Pi-L cannot be built: an entry is not a number</source>
-        <translation>П-L-контур не реализуем: одно из введённых значений не является числом</translation>
+        <translation>П-L-контур нереализуем: одно из введённых значений не является числом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Re, Ra, Q, Fr and Rm must be above zero</source>
-        <translation>П-L-контур не реализуем: Re, Ra, Q, Fr и Rm должны быть больше нуля</translation>
+        <translation>П-L-контур нереализуем: Re, Ra, Q, Fr и Rm должны быть больше нуля</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур не реализуем: Rm = %1 Ом не лежит между Ra = %2 Ом и Re = %3 Ом</translation>
+        <translation>П-L-контур нереализуем: Rm = %1 Ом не лежит между Ra = %2 Ом и Re = %3 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built at Q %1 with Rm %2 Ohm: Q must be above %3 (the least in steps of %4 is %5), or Rm above %6 Ohm at this Q</source>
-        <translation>П-L-контур не реализуем при Q = %1 и Rm = %2 Ом: Q должна быть больше %3 (наименьшее значение с шагом %4 — %5) либо Rm при этой добротности больше %6 Ом</translation>
+        <translation>П-L-контур нереализуем при Q = %1 и Rm = %2 Ом: Q должна быть больше %3 (наименьшее значение с шагом %4 — %5) либо Rm при этой добротности больше %6 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: its plate capacitance C1 %1 pF is below Ct %2 pF, nothing is left for the tuning capacitor</source>
-        <translation>П-L-контур не реализуем: его анодная ёмкость C1 = %1 пФ меньше Ct = %2 пФ, на конденсатор настройки ничего не остаётся</translation>
+        <translation>П-L-контур нереализуем: его анодная ёмкость C1 = %1 пФ меньше Ct = %2 пФ, на конденсатор настройки ничего не остаётся</translation>
     </message>
     <message>
         <source>the Pi-L has no finite response at some frequency</source>
@@ -1463,7 +1467,7 @@ Check updates.</source>
     </message>
     <message>
         <source>High bands on a coil of their own</source>
-        <translation>ВЧ-диапазоны на отдельной катушке</translation>
+        <translation>Верхние диапазоны на отдельной катушке</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -1535,7 +1539,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 turns</source>
-        <translation>%1 вит.</translation>
+        <translation>%1 вит.</translation>
     </message>
     <message>
         <source>Band</source>
@@ -1615,7 +1619,7 @@ Check updates.</source>
     </message>
     <message>
         <source>high-band coil</source>
-        <translation>катушка ВЧ-диапазонов</translation>
+        <translation>катушка верхних диапазонов</translation>
     </message>
     <message>
         <source>main coil</source>
@@ -1627,43 +1631,43 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
-        <translation>%1 МГц: отвод отстоит на %3 вит. от отвода для %2 МГц (%4); отводы, расположенные ближе %5 витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
+        <translation>%1 МГц: отвод отстоит на %3 вит. от отвода для %2 МГц (%4); отводы, расположенные ближе %5 витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
     </message>
     <message>
         <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1 МГц: неиспользуемые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте ВЧ-диапазоны на отдельной катушке</translation>
+        <translation>%1 МГц: неиспользуемые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
     </message>
     <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
-        <translation>%1 МГц: %2 рассеивает %3 Вт/см² поверхности проводника, больше %4 Вт/см² (свободная конвекция %5 Вт/(м²·К) при перегреве на %6 К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
+        <translation>%1 МГц: %2 рассеивает %3 Вт/см² поверхности проводника, больше %4 Вт/см² (свободная конвекция %5 Вт/(м²·К) при перегреве на %6 К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
     </message>
     <message>
         <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
-        <translation>%1 МГц: %2 целиком даёт лишь %3 мкГн, а требуется %4 мкГн: намотайте её на каркасе большего диаметра или с меньшим шагом</translation>
+        <translation>%1 МГц: %2 целиком даёт лишь %3 мкГн, а требуется %4 мкГн: намотайте её на каркасе большего диаметра или с меньшим шагом</translation>
     </message>
     <message>
         <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
-        <translation>%1 МГц: отвод сделан всего в %2 вит. от начала (%3), меньше одного витка, когда выводы влияют так же сильно, как сама катушка</translation>
+        <translation>%1 МГц: отвод сделан всего в %2 вит. от начала (%3), меньше одного витка, когда выводы влияют так же сильно, как сама катушка</translation>
     </message>
     <message>
         <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
-        <translation>%1 МГц: за отводом замкнуто накоротко всего %2 вит. (%3), меньше одного витка, когда перемычка влияет так же сильно, как сами витки</translation>
+        <translation>%1 МГц: за отводом замкнуто накоротко всего %2 вит. (%3), меньше одного витка, когда перемычка влияет так же сильно, как сами витки</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
-        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); необходимая для этого добротность: %4</translation>
+        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); необходимая для этого добротность: %4</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
-        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
+        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
     </message>
     <message>
         <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 МГц: некоторые нагрузки с КСВ до %2 не удаётся настроить с катушкой на этом отводе</translation>
+        <translation>%1 МГц: некоторые нагрузки с КСВ до %2 не удаётся настроить с катушкой на этом отводе</translation>
     </message>
     <message>
         <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
-        <translation>%1 МГц: для некоторых нагрузок с КСВ до %2 потребовалась бы отрицательная ёмкость конденсатора связи</translation>
+        <translation>%1 МГц: для некоторых нагрузок с КСВ до %2 потребовалась бы отрицательная ёмкость конденсатора связи</translation>
     </message>
     <message>
         <source>No band to build the tank for: check bands in the band table.</source>
@@ -1671,7 +1675,7 @@ Check updates.</source>
     </message>
     <message>
         <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
-        <translation>В контуре диапазона %1 МГц есть величина, по которой контур построить нельзя.</translation>
+        <translation>В контуре диапазона %1 МГц есть величина, по которой контур построить нельзя.</translation>
     </message>
     <message>
         <source>No coil of this winding gives the inductance the bands want.</source>
@@ -1683,23 +1687,23 @@ Check updates.</source>
     </message>
     <message>
         <source>The load SWR must be at least 1, the tuning capacitor minimum not negative, and the high bands&apos; first frequency above zero.</source>
-        <translation>КСВ нагрузки должен быть не меньше 1, начальная ёмкость конденсатора настройки — неотрицательной, а начальная частота ВЧ-диапазонов — больше нуля.</translation>
+        <translation>КСВ нагрузки должен быть не меньше 1, начальная ёмкость конденсатора настройки — неотрицательной, а начальная частота верхних диапазонов — больше нуля.</translation>
     </message>
     <message>
         <source>%1 MHz: no design at this band (%2); left out of the tank</source>
-        <translation>%1 МГц: для этого диапазона расчёта нет (%2); в контур не включён</translation>
+        <translation>%1 МГц: для этого диапазона расчёта нет (%2); в контур не включён</translation>
     </message>
     <message>
         <source>round wire %1 mm</source>
-        <translation>провод диаметром %1 мм</translation>
+        <translation>провод диаметром %1 мм</translation>
     </message>
     <message>
         <source>round wire AWG %2 (%1 mm)</source>
-        <translation>провод AWG %2 (%1 мм)</translation>
+        <translation>провод AWG %2 (%1 мм)</translation>
     </message>
     <message>
         <source>tubing %1 mm outside</source>
-        <translation>трубка с наружным диаметром %1 мм</translation>
+        <translation>трубка с наружным диаметром %1 мм</translation>
     </message>
     <message>
         <source>What to buy and wind</source>
@@ -1707,15 +1711,15 @@ Check updates.</source>
     </message>
     <message>
         <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
-        <translation>Конденсатор настройки: от %1 до %2 пФ, пиковое напряжение %3 В (с учётом постоянного анодного напряжения).</translation>
+        <translation>Конденсатор настройки: от %1 до %2 пФ, пиковое напряжение %3 В (с учётом постоянного анодного напряжения).</translation>
     </message>
     <message>
         <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
-        <translation>Конденсатор связи: от %1 до %2 пФ, пиковое напряжение %3 В (на нагрузках с КСВ до %4).</translation>
+        <translation>Конденсатор связи: от %1 до %2 пФ, пиковое напряжение %3 В (на нагрузках с КСВ до %4).</translation>
     </message>
     <message>
         <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
-        <translation>Намотка (%1): %5 вит., %3, на каркасе диаметром %2 мм с шагом %4 мм, длина намотки %6 мм, %7 м проводника (без выводов); %8 мкГн на %9 МГц; собственная ёмкость %10 пФ, собственный резонанс %11 МГц.</translation>
+        <translation>Намотка (%1): %5 вит., %3, на каркасе диаметром %2 мм с шагом %4 мм, длина намотки %6 мм, %7 м проводника (без выводов); %8 мкГн на %9 МГц; собственная ёмкость %10 пФ, собственный резонанс %11 МГц.</translation>
     </message>
     <message>
         <source>Taps, in turns from the plate end: %1.</source>
@@ -1723,7 +1727,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz at %2 (%4 into the %3)</source>
-        <translation>%1 МГц — %2 (%3: %4 от её начала)</translation>
+        <translation>%1 МГц — %2 (%3: %4 от её начала)</translation>
     </message>
     <message>
         <source>Unused turns past a tap are left %1.</source>
@@ -1744,6 +1748,10 @@ Check updates.</source>
     <message>
         <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
         <translation>Контур строится по схеме П-L-контура: L1 с отводами на катушках выше, L2 — отдельная катушка для каждого диапазона (её витки в таблице); диапазоны конденсаторов указаны при неизменных обеих катушках.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -1782,11 +1790,11 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 - j%2 Ohm</source>
-        <translation>%1 - j%2 Ом</translation>
+        <translation>%1 - j%2 Ом</translation>
     </message>
     <message>
         <source>%1 + j%2 Ohm</source>
-        <translation>%1 + j%2 Ом</translation>
+        <translation>%1 + j%2 Ом</translation>
     </message>
     <message>
         <source>SWR %1</source>
@@ -1798,19 +1806,19 @@ Check updates.</source>
     </message>
     <message>
         <source>Unrealized Input Network!</source>
-        <translation>Входной контур не реализуем!</translation>
+        <translation>Входной контур нереализуем!</translation>
     </message>
     <message>
         <source>Unrealized Output Network!</source>
-        <translation>Выходной контур не реализуем!</translation>
+        <translation>Выходной контур нереализуем!</translation>
     </message>
     <message>
         <source>Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.</source>
-        <translation>К сожалению, при заданных Rex/Rin контур не реализуем. Слишком велика паразитная ёмкость схемы.</translation>
+        <translation>К сожалению, при заданных Rex/Rin контур нереализуем. Слишком велика ёмкость монтажа.</translation>
     </message>
     <message>
         <source>Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.</source>
-        <translation>К сожалению, при заданных Re/Ra контур не реализуем. Слишком велика паразитная ёмкость схемы.</translation>
+        <translation>К сожалению, при заданных Re/Ra контур нереализуем. Слишком велика ёмкость монтажа.</translation>
     </message>
     <message>
         <source>sqrt: DOMAIN error</source>
@@ -1894,15 +1902,15 @@ Check updates.</source>
     </message>
     <message>
         <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
-        <translation>сопротивление нагрузки Ra равно %1 Ом; оно должно быть больше нуля</translation>
+        <translation>сопротивление нагрузки Ra равно %1 Ом; оно должно быть больше нуля</translation>
     </message>
     <message>
         <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
-        <translation>входное сопротивление Rex равно %1 Ом; оно должно быть больше нуля</translation>
+        <translation>входное сопротивление Rex равно %1 Ом; оно должно быть больше нуля</translation>
     </message>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
-        <translation>входное сопротивление катода Rin равно %1 Ом; оно должно быть больше нуля</translation>
+        <translation>входное сопротивление по катоду Rin равно %1 Ом; оно должно быть больше нуля</translation>
     </message>
 </context>
 <context>
@@ -2143,10 +2151,6 @@ Check updates.</source>
         <translation>Какую лампу удалить:</translation>
     </message>
     <message>
-        <source>A tube&apos;s name has 1 to %1 characters, without brackets, tabs or line breaks.</source>
-        <translation>Название лампы должно содержать от 1 до %1 символов, без квадратных скобок, табуляций и переводов строки.</translation>
-    </message>
-    <message>
         <source>There is already a saved tube named %1.</source>
         <translation>Лампа с названием %1 уже сохранена.</translation>
     </message>
@@ -2201,6 +2205,14 @@ Check updates.</source>
     <message>
         <source>two tubes have the same name</source>
         <translation>у двух ламп одинаковое название</translation>
+    </message>
+    <message numerus="yes">
+        <source>A tube&apos;s name has 1 to %n characters, without brackets, tabs or line breaks.</source>
+        <translation>
+            <numerusform>Название лампы должно содержать от 1 до %n символа, без квадратных скобок, табуляций и переводов строки.</numerusform>
+            <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
+            <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
