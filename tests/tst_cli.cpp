@@ -401,8 +401,8 @@ void TestCli::setEfficiencyHolds_data()
                                         << "Ua 1050 V, Re 1092 Ohm, Ra 50 Ohm, Prf 367.5 W";
     QTest::newRow("the type alone sets its own") << QStringList{"--set", "Type=TET"}
                                                  << "Ua 1050 V, Re 1092 Ohm, Ra 50 Ohm, Prf 288.8 W";
-    QTest::newRow("over a file's tetrodes") << QStringList{"@tetrode", "--set", "Eff=0.25"}
-                                            << "Ua 2000 V, Re 1300 Ohm, Ra 50 Ohm, Prf 400.0 W";
+    QTest::newRow("over a file's tetrodes") << QStringList{"@tetrode", "--set", "Eff=0.4"}
+                                            << "Ua 2000 V, Re 1300 Ohm, Ra 50 Ohm, Prf 640.0 W";
 }
 
 // An efficiency given with --set is the one the design uses, whatever the tube

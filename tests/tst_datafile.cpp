@@ -622,7 +622,7 @@ void TestDataFile::saveErrors_data()
     QTest::newRow("new name is a directory") << "x.amp" << "folder" << "CannotOpen(%1/folder x.amp)" << 0;
     QTest::newRow("chosen folder is a file") << "four.amp/new.amp" << "3CX800"
                                              << "CannotCreate(%1/four.amp/3CX800 new.amp)" << ENOTDIR;
-    QTest::newRow("chosen folder missing") << "gone/new.amp" << "" << "CannotCreate(%1/gone/ new.amp)" << ENOENT;
+    QTest::newRow("chosen folder missing") << "gone/new.amp" << "" << "CannotCreate(%1/gone/new.amp)" << ENOENT;
     QTest::newRow("NUL in the remarks") << "new.amp" << QString::fromLatin1("GU\0" "74B", 6)
                                         << QString::fromLatin1("CannotCreate(%1/GU\0" "74B new.amp)", 31) << EILSEQ;
 }

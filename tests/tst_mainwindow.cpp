@@ -449,12 +449,13 @@ void TestMainWindow::bandList()
     makeWindow();
     QCOMPARE(text("FrSpinEdit"), separator == "," ? QStringLiteral("14,050") : QStringLiteral("14.050"));
 
+    // The list writes its frequencies in the user's separator, as every number shown.
     auto* combo = find<QComboBox>("FrComboBox");
     QCOMPARE(combo->count(), 38);
-    QCOMPARE(combo->itemText(0), QStringLiteral("1.830"));
-    QCOMPARE(combo->itemText(37), QStringLiteral("432.200"));
+    QCOMPARE(combo->itemText(0), QStringLiteral("1.830").replace('.', separator));
+    QCOMPARE(combo->itemText(37), QStringLiteral("432.200").replace('.', separator));
     QCOMPARE(combo->maxVisibleItems(), 7);
-    const int index = combo->findText(band);
+    const int index = combo->findText(QString(band).replace('.', separator));
     QVERIFY(index >= 0);
     combo->setCurrentIndex(index);
     emit combo->activated(index); // as when the user picks the entry

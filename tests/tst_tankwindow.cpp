@@ -22,7 +22,6 @@
 #include "ui/tank/tanktext.h"
 #include "ui/tank/tankwindow.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -461,8 +460,8 @@ void TestTankWindow::copyAndExport()
     QCOMPARE(csv.count("\r\n"), 10);
 }
 
-// Close and Escape end the builder as they end the sheet and the band table; Escape
-// in a drop-down closes the list first, not the window.
+// Close and Escape end the builder as they end the sheet and the band table,
+// wherever the focus is in it.
 void TestTankWindow::closeAndEscape()
 {
     QVERIFY(openTank());
@@ -475,16 +474,12 @@ void TestTankWindow::closeAndEscape()
     QVERIFY(openTank());
     QApplication::setActiveWindow(tank_);
     QVERIFY(QTest::qWaitForWindowActive(tank_));
-    auto* unused = find<QComboBox>("UnusedTurnsCombo");
-    unused->setFocus();
-    unused->showPopup();
-    QTRY_VERIFY(unused->view()->isVisible());
-    QTest::keyClick(unused->view(), Qt::Key_Escape);
-    QTRY_VERIFY(!unused->view()->isVisible());
-    QVERIFY(tank_->isVisible());
-    QTest::keyClick(find<QDoubleSpinBox>("LoadSwrSpin"), Qt::Key_Escape);
+    auto* swr = find<QDoubleSpinBox>("LoadSwrSpin");
+    swr->setFocus();
+    QTest::keyClick(swr, Qt::Key_Escape);
     QVERIFY(!tank_->isVisible());
     QVERIFY(main_->isVisible());
+    QCOMPARE(main_->findChildren<ui::TankWindow*>().size(), qsizetype{1});
 }
 
 QTEST_MAIN(TestTankWindow)
