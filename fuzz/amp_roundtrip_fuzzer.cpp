@@ -64,7 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const AmpSnapshot s = fuzz::snapshotFromBytes(std::string_view(reinterpret_cast<const char*>(data), size));
     const std::string name = newAmpFileName(s.remarks, "case.amp");
-    check(name.find('/') == std::string::npos && name.ends_with(" case.amp"),
+    // Remarks with a character other than a blank or tab stand before the chosen
+    // name and a blank; without them the chosen name stands alone.
+    const bool remarks = s.remarks.find_first_not_of(" \t") != std::string::npos;
+    check(name.find('/') == std::string::npos && (remarks ? name.ends_with(" case.amp") : name == "case.amp"),
           "the new file's name is not the remarks and the chosen name", name);
 
     const DataFieldTexts texts = dataFieldTexts(s);

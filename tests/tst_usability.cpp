@@ -323,7 +323,7 @@ void TestUsability::dialogsAndRecentEndToEnd()
 
     controls_.setText(Control::UaSpinEdit, QStringLiteral("2500"));
     find<QAction>("MSave")->trigger();
-    const QString written = QDir::cleanPath(dir.filePath("sub/ tube.amp")); // a new file goes where it was chosen
+    const QString written = QDir::cleanPath(dir.filePath("sub/tube.amp")); // a new file goes where it was chosen
     QVERIFY(QFile::exists(written));
     QCOMPARE(ui::recentDataFiles(), QStringList{written});
 
