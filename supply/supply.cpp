@@ -126,6 +126,7 @@ SupplyFigures supplyFigures(const SupplyEntries& e, const SupplyLoad& load)
     }
     const double ua = load.plateVolts;
     const double amps = load.plateAmps;
+    f.plateVolts = ua;
     f.loadAmps = amps;
     f.noLoadVolts = ua * (1 + e.noLoadRisePercent / 100.0);
     if (!(f.noLoadVolts > e.safeVolts)) {

@@ -87,6 +87,7 @@ struct SupplyWarning {
 
 struct SupplyFigures {
     SupplyFault fault = SupplyFault::None;
+    double plateVolts = 0;       // Ua
     double noLoadVolts = 0;
     double loadAmps = 0;
     // Filter and ripple
