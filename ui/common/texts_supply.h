@@ -22,7 +22,8 @@ enum class SupplyText {
     // Entries
     MainsHz, Rectifier, FullWave, HalfWave, FilterUf, RippleTarget, NoLoadRise, CapacitorUf, CapacitorVolts,
     InSeries, BleederSeconds, SafeVolts, EqualisingKOhm, StepStartOhms, FaultAmps, GlitchRating, InletCelsius,
-    AltitudeMetres, AirRise, BackPressure, RatedDissipation, EmptyProposes, EntryRange, EmptyNoFigure,
+    AltitudeMetres, AirRise, BackPressure, RatedDissipation, EmptyProposes, EntryRange, EmptyNoFigure, ShortProposed, ShortLeast, ShortE12, ShortNone,
+    ShortDesign,
     // Figures: caption, then its formula
     PlateVoltage, PlateVoltageTip, PlateCurrent, PlateCurrentTip, NoLoadVoltage, NoLoadVoltageTip,
     FilterProposed, FilterEntered, FilterTip, CountInSeries, CountInSeriesTip, VoltsEach, VoltsEachTip,

@@ -36,6 +36,7 @@ struct SupplyFieldSpec {
     int decimals;           // as the field shows it; 0: a whole number
     bool optional;          // may be left empty
     SupplyText emptyMeans;  // what an empty optional entry does (a figure's caption)
+    SupplyText emptyShort;  // the same in a word or two, shown in the empty field
 };
 
 const SupplyFieldSpec& supplyFieldSpec(SupplyField field);

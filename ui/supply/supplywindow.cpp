@@ -52,7 +52,7 @@ SupplyWindow::SupplyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
                                               number(spec.most, separator_));
         if (spec.optional) {
             const QString empty = text(S::EmptyProposes).arg(text(spec.emptyMeans));
-            edit->setPlaceholderText(empty);
+            edit->setPlaceholderText(text(spec.emptyShort));
             tip += QLatin1Char('\n') + empty;
         }
         edit->setToolTip(tip);
@@ -83,6 +83,7 @@ SupplyWindow::SupplyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     table_->setObjectName(QStringLiteral("SupplyFigures"));
     table_->setHorizontalHeaderLabels({text(SheetText::Figure), text(SheetText::Value)});
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -1985,6 +1985,26 @@ Achten Sie auf Updates.</translation>
         <source>Unit</source>
         <translation>Einheit</translation>
     </message>
+    <message>
+        <source>proposed</source>
+        <translation>vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>the least</source>
+        <translation>das Minimum</translation>
+    </message>
+    <message>
+        <source>E12 below the need</source>
+        <translation>E12 unter dem Bedarf</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the design&apos;s</source>
+        <translation>aus der Berechnung</translation>
+    </message>
 </context>
 <context>
     <name>TankBuilder</name>

@@ -1985,6 +1985,26 @@ Check updates.</source>
         <source>Unit</source>
         <translation>Единица</translation>
     </message>
+    <message>
+        <source>proposed</source>
+        <translation>предложить</translation>
+    </message>
+    <message>
+        <source>the least</source>
+        <translation>наименьшее</translation>
+    </message>
+    <message>
+        <source>E12 below the need</source>
+        <translation>E12 ниже нужного</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the design&apos;s</source>
+        <translation>по расчёту</translation>
+    </message>
 </context>
 <context>
     <name>TankBuilder</name>
