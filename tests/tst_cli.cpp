@@ -451,7 +451,7 @@ void TestCli::unsoundDesignRefused_data()
     const QString refused = QStringLiteral("the load impedance Ra is -50 Ohm; it must be more than zero");
     QTest::newRow("sheet") << "--sheet" << "" << "the design fails: " + refused;
     QTest::newRow("netlist: no deck") << "--netlist" << "" << "the design fails: " + refused;
-    QTest::newRow("bands: every row refused") << "--bands" << "10000.0,,,,,,,,," + refused
+    QTest::newRow("bands: every row refused") << "--bands" << "10000.0,,,,,,,,,,," + refused
                                               << "9 of 9 bands have no design";
 }
 
