@@ -124,6 +124,7 @@ SupplyFigures supplyFigures(const SupplyEntries& e, const SupplyLoad& load)
         f.fault = SupplyFault::BadEntry;
         return f;
     }
+    f.fault = SupplyFault::None;
     const double ua = load.plateVolts;
     const double amps = load.plateAmps;
     f.plateVolts = ua;

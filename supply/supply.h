@@ -86,7 +86,8 @@ struct SupplyWarning {
 };
 
 struct SupplyFigures {
-    SupplyFault fault = SupplyFault::None;
+    SupplyFault fault = SupplyFault::NoLoad; // figures made by supplyFigures only
+
     double plateVolts = 0;       // Ua
     double noLoadVolts = 0;
     double loadAmps = 0;
