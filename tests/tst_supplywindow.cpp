@@ -143,7 +143,7 @@ void TestSupplyWindow::badEntryNamedAndNotStored_data()
     QTest::newRow("not a number") << "mainsHz" << "5o" << "Mains frequency, Hz: a number from 10 to 1000" << "50";
     QTest::newRow("below the range") << "capacitorVolts" << "0" << "Each capacitor's rating, V: a number from 1"
                                      << "450";
-    QTest::newRow("a count with decimals") << "capacitorsInSeries" << "7.5" << "Capacitors in series: a number"
+    QTest::newRow("a count with decimals") << "capacitorsInSeries" << "0.5" << "Capacitors in series: a number"
                                            << "";
     QTest::newRow("required left empty") << "faultAmps" << "" << "Fault-current limit, A: a number" << "40";
 }
