@@ -473,7 +473,7 @@ void TestBandTable::piLColumns()
     QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
     ui::setTankChoice({});
     QVERIFY(spy.wait(5000));
-    QCOMPARE(table_->table()->columnCount(), 17);
+    QCOMPARE(table_->table()->columnCount(), 19);
     QVERIFY(!table_->csvText().contains("Pi-L"));
 }
 
