@@ -1,12 +1,14 @@
 #include "cli.h"
 
 #include "clioptions.h"
+#include "clisupply.h"
 #include "clitables.h"
 #include "cliwords.h"
 #include "tubesource.h"
 
 #include "analysis/bandrunner.h"
 #include "analysis/netlist.h"
+#include "analysis/pulse.h"
 #include "analysis/pilstresses.h"
 #include "analysis/soundness.h"
 #include "analysis/stresses.h"
@@ -19,6 +21,7 @@
 #include "ui/common/language.h"
 #include "ui/common/texts.h"
 #include "ui/sheet/piltext.h"
+#include "ui/sheet/emittedtext.h"
 #include "ui/sheet/sheettext.h"
 #include "ui/tank/tankrun.h"
 
@@ -121,7 +124,8 @@ int runBands(const Request& r, const DesignEntries& entries)
             if (row.outcome == analysis::BandOutcome::Designed)
                 if (auto code = imageOutOfRange(r, row.piL.design))
                     return *code;
-    const BandsTable t = bandsTable(rows, r.topology);
+    const BandsTable t =
+        bandsTable(rows, r.topology, r.conductionDegrees.value_or(analysis::kDefaultConductionDegrees));
     const int code = writeOut(t.csv, t.failed > 0 ? kDesignFailed : kSuccess);
     if (t.failed > 0 && code == kDesignFailed)
         complain(countText(CliText::BandsFailed, static_cast<int>(t.failed)).arg(rows.size()));
@@ -202,11 +206,26 @@ int runDesign(const Request& r, const DesignEntries& entries)
     if (!note.isEmpty())
         complain(note);
     const DesignState& s = row.result.state;
+    if (r.mode == Mode::Supply) {
+        const SupplyOutput supply = supplyOutput(s);
+        if (supply.csv.isEmpty()) {
+            complain(supply.fault);
+            return kDesignFailed;
+        }
+        for (const QString& w : supply.warnings)
+            complain(w);
+        return writeOut(supply.csv);
+    }
     if (r.mode == Mode::Netlist)
         return writeOut(QByteArray::fromStdString(piL ? analysis::netlistDeck(s, row.piL.design)
                                                   : analysis::netlistDeck(s)),
                     kSuccess);
-    QString out = ui::sheetText(s, '.');
+    // The sheet with the emitted harmonics of the tube's pulse beside the tank's.
+    const analysis::DesignAnalysis analysed = analysis::analyseDesign(s);
+    ui::SheetContent content = ui::sheetContent(analysed, '.');
+    ui::addEmittedColumns(content, analysed, nullptr,
+                          r.conductionDegrees.value_or(analysis::kDefaultConductionDegrees), '.');
+    QString out = ui::sheetText(content);
     if (piL) {
         const analysis::PiLAnalysis a = analysis::analysePiL(s, row.outputQ, r.image);
         if (!a.valid()) {

@@ -1,6 +1,7 @@
 #include "clioptions.h"
 
 #include "design/numericfield.h"
+#include "analysis/pulse.h"
 #include "design/numtext.h"
 
 #include <algorithm>
@@ -90,11 +91,11 @@ constexpr std::array<SettingName, 25> kSettingNames{{
 constexpr std::size_t kListedSettingNames = 19;
 
 // Options that take a value, and those that take none.
-constexpr std::array<std::string_view, 12> kValueOptions{"input-method", "output-method", "frequency", "topology",
+constexpr std::array<std::string_view, 13> kValueOptions{"input-method", "output-method", "frequency", "topology",
                                                          "rm", "coil-diameter", "conductor", "tubing", "pitch",
-                                                         "load-swr", "set", "tube"};
-constexpr std::array<std::string_view, 8> kFlagOptions{"help", "help-all", "version", "sheet", "bands", "netlist",
-                                                       "tank", "shorted"};
+                                                         "load-swr", "set", "tube", "conduction-angle"};
+constexpr std::array<std::string_view, 9> kFlagOptions{"help", "help-all", "version", "sheet", "bands", "netlist",
+                                                       "tank", "shorted", "supply"};
 constexpr std::array<std::string_view, 3> kShortOptions{"-h", "-?", "-v"};
 
 template <std::size_t N>
@@ -141,6 +142,13 @@ std::optional<UsageError> takeValue(Request& r, const std::string& name, const s
         r.settings.push_back(std::get<EntrySetting>(s));
     } else if (name == "tube") {
         r.tube = value;
+    } else if (name == "conduction-angle") {
+        const std::optional<long double> v = tryParseNumber(value, '.');
+        if (!v)
+            return UsageError{UsageFault::NotANumber, subject, value, {}, {}};
+        if (!(*v >= analysis::kLeastConductionDegrees && *v <= analysis::kMostConductionDegrees))
+            return UsageError{UsageFault::OutOfRange, subject, value, "90", "360"};
+        r.conductionDegrees = static_cast<double>(*v);
     } else {
         auto v = positiveNumber(subject, value);
         if (auto* e = std::get_if<UsageError>(&v))
@@ -184,6 +192,8 @@ std::optional<UsageError> checkTogether(const Request& r)
     }
     if (r.coil.wireMm && r.coil.tubingMm)
         return UsageError{UsageFault::TwoConductors, "--conductor", {}, {}, {}};
+    if (r.conductionDegrees && r.mode != Mode::Sheet && r.mode != Mode::Bands)
+        return UsageError{UsageFault::NotForSheetOrBands, "--conduction-angle", {}, {}, {}};
     return std::nullopt;
 }
 
@@ -329,6 +339,7 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
                     : name == "sheet"                    ? Mode::Sheet
                     : name == "bands"                    ? Mode::Bands
                     : name == "netlist"                  ? Mode::Netlist
+                    : name == "supply"                   ? Mode::Supply
                                                          : Mode::Tank;
         } else {
             return UsageError{UsageFault::UnknownOption, arg, {}, {}, {}};

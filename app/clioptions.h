@@ -16,7 +16,7 @@
 
 namespace anodyne::cli {
 
-enum class Mode { None, Help, Version, Sheet, Bands, Netlist, Tank };
+enum class Mode { None, Help, Version, Sheet, Bands, Netlist, Tank, Supply };
 
 // One --set NAME=VALUE, checked: the entry and its new value.
 struct EntrySetting {
@@ -50,6 +50,7 @@ struct Request {
     CoilOptions coil;
     std::optional<double> loadSwr;
     bool shorted = false;
+    std::optional<double> conductionDegrees; // --sheet and --bands: the tube's pulse for the emitted harmonics
 };
 
 enum class UsageFault {
@@ -75,6 +76,7 @@ enum class UsageFault {
     TwoConductors,      // --conductor and --tubing
     NotForMode,         // subject: a --tank option given for another output
     UnknownTube,        // value
+    NotForSheetOrBands, // subject: an option of --sheet and --bands given for another output
 };
 
 struct UsageError {

@@ -74,17 +74,20 @@ QString bandFailure(const analysis::BandRow& row, analysis::OutputTopology topol
     return {};
 }
 
-BandsTable bandsTable(const std::vector<analysis::BandRow>& rows, analysis::OutputTopology topology)
+BandsTable bandsTable(const std::vector<analysis::BandRow>& rows, analysis::OutputTopology topology,
+                      double conductionDegrees)
 {
     const bool piL = topology == analysis::OutputTopology::PiL;
-    QStringList header = ui::bandTableHeader(Wording::English);
+    // With the Pi-L, each row holds the band table's own Pi-L cells too: the header names them.
+    QStringList header = ui::bandTableHeader(Wording::English, piL);
     if (piL)
         for (CliText c : {CliText::ColumnC1, CliText::ColumnL1, CliText::ColumnC2, CliText::ColumnL2Value})
             header.insert(header.size() - 1, english(c));
     BandsTable t;
     t.csv = csvLine(header);
     for (const analysis::BandRow& row : rows) {
-        QStringList cells = ui::bandTableCells(row, '.', analysis::kDefaultCo1MinimumPf, Wording::English);
+        QStringList cells =
+            ui::bandTableCells(row, '.', analysis::kDefaultCo1MinimumPf, Wording::English, conductionDegrees);
         const bool designed = row.outcome == analysis::BandOutcome::Designed;
         const QString failure = bandFailure(row, topology, Wording::English);
         if (!failure.isEmpty())

@@ -29,7 +29,9 @@ struct BandsTable {
 // The band table as --bands prints it: the window's columns, with the Pi-L chosen
 // C1 (the tuning capacitor), L1, C2 and L2 before the note; a row whose design is
 // not sound shows no figures and says why.
-BandsTable bandsTable(const std::vector<analysis::BandRow>& rows, analysis::OutputTopology topology);
+// The emitted 2f and 3f take a tube pulse of `conductionDegrees`.
+BandsTable bandsTable(const std::vector<analysis::BandRow>& rows, analysis::OutputTopology topology,
+                      double conductionDegrees);
 
 // The tank's per-band table as --tank prints it; L2 and its tap for a Pi-L.
 QString tankTable(const tank::TankPlan& plan, bool piL);

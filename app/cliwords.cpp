@@ -4,6 +4,7 @@
 #include "tubesource.h"
 
 #include "ui/common/texts.h"
+#include "ui/common/texts_supply.h"
 
 #include <QStringList>
 
@@ -19,35 +20,33 @@ QString helpText(const QString& program)
     QStringList names;
     for (const std::string& n : settingNames())
         names << QString::fromStdString(n);
-    const std::pair<const char*, CliText> options[] = {
-        {"--sheet", CliText::HelpSheet},
-        {"--bands", CliText::HelpBands},
-        {"--netlist", CliText::HelpNetlist},
-        {"--tank", CliText::HelpTank},
-        {"--input-method METHOD", CliText::HelpInputMethod},
-        {"--output-method METHOD", CliText::HelpOutputMethod},
-        {"--frequency MHZ", CliText::HelpFrequency},
-        {"--topology pi|pi-l", CliText::HelpTopology},
-        {"--rm OHMS|geometric", CliText::HelpRm},
-        {"--set NAME=VALUE", CliText::HelpSet},
-        {"--tube NAME", CliText::HelpTube},
-        {"--coil-diameter MM", CliText::HelpCoilDiameter},
-        {"--conductor MM", CliText::HelpConductor},
-        {"--tubing MM", CliText::HelpTubing},
-        {"--pitch MM", CliText::HelpPitch},
-        {"--load-swr SWR", CliText::HelpLoadSwr},
-        {"--shorted", CliText::HelpShorted},
-        {"--help", CliText::HelpHelp},
-        {"--version", CliText::HelpVersion},
+    const std::pair<const char*, QString> options[] = {
+        {"--sheet", text(CliText::HelpSheet)},
+        {"--bands", text(CliText::HelpBands)},
+        {"--netlist", text(CliText::HelpNetlist)},
+        {"--tank", text(CliText::HelpTank)},
+        {"--supply", ui::text(ui::SupplyText::HelpSupply)},
+        {"--input-method METHOD", text(CliText::HelpInputMethod)},
+        {"--output-method METHOD", text(CliText::HelpOutputMethod)},
+        {"--frequency MHZ", text(CliText::HelpFrequency)},
+        {"--conduction-angle DEG", ui::text(ui::EmittedText::HelpConductionAngle)},
+        {"--topology pi|pi-l", text(CliText::HelpTopology)},
+        {"--rm OHMS|geometric", text(CliText::HelpRm)},
+        {"--set NAME=VALUE", text(CliText::HelpSet).arg(names.join(QLatin1String(", ")))},
+        {"--tube NAME", text(CliText::HelpTube)},
+        {"--coil-diameter MM", text(CliText::HelpCoilDiameter)},
+        {"--conductor MM", text(CliText::HelpConductor)},
+        {"--tubing MM", text(CliText::HelpTubing)},
+        {"--pitch MM", text(CliText::HelpPitch)},
+        {"--load-swr SWR", text(CliText::HelpLoadSwr)},
+        {"--shorted", text(CliText::HelpShorted)},
+        {"--help", text(CliText::HelpHelp)},
+        {"--version", text(CliText::HelpVersion)},
     };
     QString out = text(CliText::HelpUsage).arg(program) + QLatin1String("\n\n") + text(CliText::HelpAbout) +
                   QLatin1String("\n\n") + text(CliText::HelpOptions) + QLatin1Char('\n');
-    for (const auto& [option, help] : options) {
-        QString line = text(help);
-        if (help == CliText::HelpSet)
-            line = line.arg(names.join(QLatin1String(", ")));
+    for (const auto& [option, line] : options)
         out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(26) + line + QLatin1Char('\n');
-    }
     return out + QLatin1Char('\n') + text(CliText::HelpExitCodes) + QLatin1Char('\n');
 }
 
@@ -84,6 +83,7 @@ QString usageWording(const UsageError& e)
     case UsageFault::BadChoice: return text(CliText::BadChoice).arg(subject, value, low, high);
     case UsageFault::TwoConductors: return text(CliText::TwoConductors);
     case UsageFault::NotForMode: return text(CliText::NotForMode).arg(subject);
+    case UsageFault::NotForSheetOrBands: return ui::text(ui::EmittedText::NotForSheetOrBands).arg(subject);
     case UsageFault::UnknownTube: {
         QStringList names;
         for (const std::string& n : tubeNames())

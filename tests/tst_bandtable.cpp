@@ -464,15 +464,16 @@ void TestBandTable::piLColumns()
     }
     const QString csvHeader = table_->csvText().section("\r\n", 0, 0);
     QVERIFY2(csvHeader.endsWith(",Output SWR,Co1 peak (V),Lo current (A RMS),2f attenuation (dB),3f attenuation (dB),"
-                                "Pi-L C1 (pF),Pi-L L1 (uH),Pi-L C2 (pF),Pi-L L2 (uH),Pi-L 2f (dB),Pi-L 3f (dB),Note"),
+                                "Pi-L C1 (pF),Pi-L L1 (uH),Pi-L C2 (pF),Pi-L L2 (uH),Pi-L 2f (dB),Pi-L 3f (dB),"
+                                "2f emitted (dB),3f emitted (dB),Note"),
              qPrintable(csvHeader));
-    QCOMPARE(table_->csvText().section("\r\n", 1, 1).split(',').size(), 23);
-    QCOMPARE(table_->tabbedText().section("\r\n", 1, 1).split('\t').size(), 23);
+    QCOMPARE(table_->csvText().section("\r\n", 1, 1).split(',').size(), 25);
+    QCOMPARE(table_->tabbedText().section("\r\n", 1, 1).split('\t').size(), 25);
 
     QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
     ui::setTankChoice({});
     QVERIFY(spy.wait(5000));
-    QCOMPARE(table_->table()->columnCount(), 17);
+    QCOMPARE(table_->table()->columnCount(), 19);
     QVERIFY(!table_->csvText().contains("Pi-L"));
 }
 

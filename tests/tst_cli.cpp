@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +42,45 @@ struct Run {
     QString out;
     QString err;
 };
+
+// RFC 4180 records: fields split at commas outside quotes, "" inside quotes one quote,
+// records ended by CR LF.
+std::vector<QStringList> readCsv(const QString& text)
+{
+    std::vector<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                field += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields << field;
+            field.clear();
+        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            fields << field;
+            records.push_back(fields);
+            fields.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !fields.isEmpty())
+        records.push_back(fields << field); // a last record without its line end
+    return records;
+}
 
 Run run(const QStringList& arguments)
 {
@@ -84,6 +124,9 @@ private slots:
     void unsoundDesignRefused();
     void tubePresets_data();
     void tubePresets();
+    void emittedBandColumns_data();
+    void emittedBandColumns();
+    void supplyCsvReadBack();
 
 private:
     QTemporaryDir dir_;
@@ -148,7 +191,7 @@ void TestCli::exitCodes_data()
         << "the design fails: no loaded Q up to 200 builds the input network";
     QTest::newRow("bands: every row without a design")
         << QStringList{"--bands", badLoad_} << 1
-        << "28,28.500,4.0,,,,,12.0,,,,,,,,,'ab  ' is not a valid floating point value\r\n"
+        << "28,28.500,4.0,,,,,12.0,,,,,,,,,,,'ab  ' is not a valid floating point value\r\n"
         << "9 of 9 bands have no design (see the Note column)";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "unknown option --bogus";
     QTest::newRow("option value with an escape")
@@ -210,6 +253,20 @@ void TestCli::exitCodes_data()
     QTest::newRow("clamped file entries") << QStringList{"--netlist", clamped_} << 0 << "ac lin"
                                           << "limited to them: Ua";
     QTest::newRow("nothing asked") << QStringList{"--frequency", "7.1", tetrode_} << 2 << "" << "say what to print";
+    // Emitted harmonics and the supply
+    QTest::newRow("supply") << QStringList{"--supply"} << 0 << "Name,Value,Unit\r\n" << "";
+    QTest::newRow("supply, design fails") << QStringList{"--supply", badLoad_} << 1 << "" << "the design fails";
+    QTest::newRow("supply, glitch resistor over its rating")
+        << QStringList{"--supply", "--set", "Ua=3000", "--set", "Ia=0.4", "--set", "Num=2"} << 0
+        << "Glitch resistor: least resistance,82.5,Ohm" << "over its rating of 25.0 W";
+    QTest::newRow("conduction angle on the sheet") << QStringList{"--sheet", "--conduction-angle", "180"} << 0
+                                                   << "not in the pulse" << "";
+    QTest::newRow("conduction angle below 90") << QStringList{"--bands", "--conduction-angle", "89"} << 2 << ""
+                                               << "--conduction-angle: \"89\" is outside its range from 90 to 360";
+    QTest::newRow("conduction angle not a number") << QStringList{"--sheet", "--conduction-angle", "wide"} << 2
+                                                   << "" << "--conduction-angle: \"wide\" is not a number";
+    QTest::newRow("conduction angle elsewhere") << QStringList{"--netlist", "--conduction-angle", "180"} << 2 << ""
+                                                << "the option --conduction-angle is for --sheet and --bands only";
 }
 
 void TestCli::exitCodes()
@@ -426,7 +483,7 @@ void TestCli::unsoundDesignRefused_data()
     const QString refused = QStringLiteral("the load impedance Ra is -50 Ohm; it must be more than zero");
     QTest::newRow("sheet") << "--sheet" << "" << "the design fails: " + refused;
     QTest::newRow("netlist: no deck") << "--netlist" << "" << "the design fails: " + refused;
-    QTest::newRow("bands: every row refused") << "--bands" << "10000.0,,,,,,,,," + refused
+    QTest::newRow("bands: every row refused") << "--bands" << "10000.0,,,,,,,,,,," + refused
                                               << "9 of 9 bands have no design";
 }
 
@@ -479,6 +536,80 @@ void TestCli::tubePresets()
     QCOMPARE(r.code, code);
     QVERIFY2(r.out.contains(out), qPrintable(r.out.left(300)));
     QVERIFY2(r.err.contains(err), qPrintable(r.err));
+}
+
+// The band table's emitted 2f and 3f: the tank's attenuation plus the tube's own
+// current ratio (200 degrees: 9.57 dB at 2f, 24.78 dB at 3f; the Fourier check is
+// in tst_pulse), "none" where the pulse holds no such harmonic; every row as many
+// fields as the header, with the Pi-L's columns too.
+void TestCli::emittedBandColumns_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<double>("tube2f"); // dB the tube's 2f lies below its fundamental; NaN: none in the pulse
+    QTest::addColumn<double>("tube3f");
+    QTest::newRow("default 200 degrees") << QStringList{} << 9.57 << 24.78;
+    QTest::newRow("class B") << QStringList{"--conduction-angle", "180"} << 7.44 << std::nan("");
+    QTest::newRow("class A") << QStringList{"--conduction-angle", "360"} << std::nan("") << std::nan("");
+    QTest::newRow("pi-l, 200 degrees") << QStringList{"--topology", "pi-l"} << 9.57 << 24.78;
+}
+
+void TestCli::emittedBandColumns()
+{
+    QFETCH(QStringList, options);
+    QFETCH(double, tube2f);
+    QFETCH(double, tube3f);
+    const Run r = run(QStringList{"--bands"} + options);
+    QCOMPARE(r.code, 0);
+    const std::vector<QStringList> rows = readCsv(r.out);
+    QCOMPARE(rows.size(), std::size_t(10));
+    const QStringList& header = rows[0];
+    for (const QStringList& row : rows)
+        QCOMPARE(row.size(), header.size());
+    const qsizetype tank2f = header.indexOf("2f attenuation (dB)");
+    const qsizetype tank3f = header.indexOf("3f attenuation (dB)");
+    const qsizetype emitted2f = header.indexOf("2f emitted (dB)");
+    const qsizetype emitted3f = header.indexOf("3f emitted (dB)");
+    QVERIFY(tank2f > 0 && tank3f > 0 && emitted2f > tank3f && emitted3f == emitted2f + 1);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto check = [&](qsizetype tank, qsizetype emitted, double tube) {
+            if (std::isnan(tube)) {
+                QCOMPARE(rows[i][emitted], QString("none"));
+                return;
+            }
+            bool ok = false;
+            const double want = rows[i][tank].toDouble() + tube;
+            QVERIFY2(std::fabs(rows[i][emitted].toDouble(&ok) - want) < 0.06 && ok, qPrintable(rows[i].join(',')));
+        };
+        check(tank2f, emitted2f, tube2f);
+        check(tank3f, emitted3f, tube3f);
+    }
+}
+
+// --supply read back as CSV: Name,Value,Unit in every row, numbers with ".", and
+// figures a builder checks by hand for 2 x 3-500Z at 3000 V and 0.4 A each:
+// Unl = 3300 V, eight 450 V capacitors in series, the glitch resistor 3300 / 40.
+void TestCli::supplyCsvReadBack()
+{
+    const Run r = run({"--supply", "--set", "Ua=3000", "--set", "Ia=0.4", "--set", "Num=2"});
+    QCOMPARE(r.code, 0);
+    const std::vector<QStringList> rows = readCsv(r.out);
+    QVERIFY(rows.size() > 20);
+    QCOMPARE(rows[0], (QStringList{"Name", "Value", "Unit"}));
+    QMap<QString, double> value;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        QCOMPARE(rows[i].size(), 3);
+        bool ok = false;
+        rows[i][1].toDouble(&ok);
+        QVERIFY2(ok, qPrintable(rows[i].join('|')));
+        value.insert(rows[i][0] + " [" + rows[i][2] + "]", rows[i][1].toDouble());
+    }
+    QCOMPARE(value.value("No-load voltage Unl [V]"), 3300.0);
+    QCOMPARE(value.value("Capacitors in series []"), 8.0);
+    QCOMPARE(value.value("Glitch resistor: least resistance [Ohm]"), 82.5);
+    QCOMPARE(value.value("Plate current, all tubes [A]"), 0.8);
+    // At sea level with 25 C inlet air (the defaults) the density ratio is 1: both cooling figures agree.
+    QCOMPARE(value.value("Cooling air at sea level and 25 °C, one tube (rule of thumb) [CFM]"),
+             value.value("Cooling air, one tube (rule of thumb) [CFM]"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

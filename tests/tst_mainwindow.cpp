@@ -727,12 +727,13 @@ void TestMainWindow::menuEntries()
     QCOMPARE(find<QMenu>("MFile")->title(), QStringLiteral("&File"));
     QCOMPARE(find<QMenu>("MRecent")->title(), QStringLiteral("Open &Recent"));
     QCOMPARE(find<QMenu>("MHelp")->title(), QStringLiteral("&Help"));
-    // Each entry in its place: Open Recent under Open, the sheet, band table and tank builder
-    // set apart below the design's own actions.
+    // Each entry in its place: Open Recent under Open, the sheet, band table, tank builder and
+    // supply set apart below the design's own actions.
     QCOMPARE(entryNames(find<QMenu>("MFile")),
              (QStringList{"MOpen", "MRecent", "MSave", "MExportNetlist", "MExit"}));
     QCOMPARE(entryNames(find<QMenu>("MDesign")),
-             (QStringList{"MCalculate", "MSweepInput", "MSweepOutput", "-", "MSheet", "MBandTable", "MTankBuilder"}));
+             (QStringList{"MCalculate", "MSweepInput", "MSweepOutput", "-", "MSheet", "MBandTable", "MTankBuilder",
+                          "MSupply"}));
     QCOMPARE(entryNames(find<QMenu>("MHelp")), (QStringList{"MUse", "MGuide", "MLanguage", "MAbout"}));
 
     // The Help menu shows the window's own Help and About, made hidden with it.

@@ -529,20 +529,20 @@ void TestReports::csvFormat()
     QCOMPARE(csv.size(), 3); // header, one row, nothing after the last line end
     QCOMPARE(csv[0], QStringLiteral("Band,Frequency (MHz),Input Q,Ci1 (pF),Li (uH),Ci2 (pF),Input SWR,Output Q,"
                                     "Co1 (pF),Lo (uH),Co2 (pF),Output SWR,Co1 peak (V),Lo current (A RMS),"
-                                    "2f attenuation (dB),3f attenuation (dB),Note"));
+                                    "2f attenuation (dB),3f attenuation (dB),2f emitted (dB),3f emitted (dB),Note"));
     const QStringList fields = csv[1].split(',');
-    QCOMPARE(fields.size(), 17);
+    QCOMPARE(fields.size(), 19);
     QCOMPARE(fields[0], QStringLiteral("14"));
     QCOMPARE(fields[1], QStringLiteral("14.080"));
     QCOMPARE(fields[2], QStringLiteral("3.0"));
     QCOMPARE(fields[8], QString::fromStdString(fixedText(rows[0].result.state.Co1, 1, '.')));
-    QCOMPARE(fields[16], QString());
+    QCOMPARE(fields[18], QString());
     static const QRegularExpression number("^[0-9]+(\\.[0-9]+)?$");
-    for (int i = 1; i < 16; ++i)
+    for (int i = 1; i < 18; ++i)
         QVERIFY2(number.match(fields[i]).hasMatch(), qPrintable(fields[i]));
 
     const QStringList tabbed = ui::bandTableTabbed(rows, ',').split("\r\n");
-    QCOMPARE(tabbed[0].split('\t').size(), 17);
+    QCOMPARE(tabbed[0].split('\t').size(), 19);
     QCOMPARE(tabbed[1].split('\t')[1], QStringLiteral("14,080"));
 }
 
@@ -664,7 +664,7 @@ void TestReports::csvCarriesEachRowsQAndThePiL()
     const BandRow refused = runBand(e, {}, "14", 14.08L, 10, OutputTopology::PiL, low);
     const QStringList fields = ui::bandTableCsv({refused}).split("\r\n")[1].split(',');
     QCOMPARE(fields.size(), 23);
-    QCOMPARE(fields[16], QString()); // no Pi-L figures
+    QCOMPARE(fields[18], QString()); // no Pi-L figures
     QVERIFY2(fields[22].startsWith("the Pi-L cannot be built: Rm 40.0 Ohm is not between Ra 50.0 Ohm"),
              qPrintable(fields[22]));
 }

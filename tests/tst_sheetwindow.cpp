@@ -12,6 +12,10 @@
 #include "ui/bands/bandtablewindow.h"
 #include "ui/sheet/sheetwindow.h"
 #include "ui/main/mainwindow.h"
+#include "ui/common/conductionangle.h"
+#include "ui/sheet/emittedtext.h"
+#include "ui/supply/supplyreport.h"
+#include "analysis/pulse.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -42,6 +46,21 @@ using namespace anodyne;
 using anodyne::ui::SheetWindow;
 using anodyne::ui::MainWindow;
 
+namespace {
+
+// The sheet as the window makes it: the tanks' figures, the emitted harmonics of the
+// remembered conduction angle and the supply's figures of the remembered entries.
+QString windowSheetText(const DesignState& s, char separator, const analysis::PiLAnalysis* piL = nullptr)
+{
+    const analysis::DesignAnalysis a = analysis::analyseDesign(s);
+    ui::SheetContent c = ui::sheetContent(a, separator, piL);
+    ui::addEmittedColumns(c, a, piL, ui::conductionAngle(), separator);
+    ui::addSupplyTables(c, supply::supplyFigures(ui::loadSupplyEntries(), ui::supplyLoadOf(s)), separator);
+    return ui::sheetText(c);
+}
+
+} // namespace
+
 class TestSheetWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -64,6 +83,7 @@ private slots:
     void pdfNameGetsItsSuffix_data();
     void pdfNameGetsItsSuffix();
     void escapeCloses();
+    void emittedFollowTheConductionAngle();
 
 private:
     SheetWindow* openSheet();
@@ -98,6 +118,7 @@ void TestSheetWindow::cleanup()
 {
     ui::setFileChooser({});
     ui::setTankChoice({});
+    ui::setConductionAngle(analysis::kDefaultConductionDegrees);
     main_.reset();
     guard_.reset();
     QLocale::setDefault(QLocale(QLocale::C));
@@ -168,7 +189,7 @@ void TestSheetWindow::followsEveryPass()
     clickSchematic();
     QVERIFY(w->hasFigures());
     const QString first = w->plainText();
-    QCOMPARE(first, ui::sheetText(main_->state(), separator));
+    QCOMPARE(first, windowSheetText(main_->state(), separator));
     QVERIFY(first.contains(QString::fromStdString(fixedText(14.05L, 2, separator)) + " MHz"));
     QVERIFY(part<QTextBrowser>("SheetBody")->toPlainText().contains(QStringLiteral("Co1 peak voltage with Ua")));
     auto* chart = part<QChartView>("SheetChart");
@@ -195,7 +216,7 @@ void TestSheetWindow::followsEveryPass()
     main_->findChild<QCheckBox*>(QStringLiteral("QoCheckBox"))->setChecked(false);
     clickSchematic();
     QVERIFY(w->hasFigures());
-    QCOMPARE(w->plainText(), ui::sheetText(main_->state(), separator));
+    QCOMPARE(w->plainText(), windowSheetText(main_->state(), separator));
     QVERIFY(part<QTextBrowser>("SheetBody")->isVisibleTo(w));
 
     // Closed, it misses a pass that does not complete; opened again, it shows where the design stands.
@@ -215,7 +236,7 @@ void TestSheetWindow::copyIsTheSheetText()
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     part<QPushButton>("SheetCopy")->click();
     const QString text = QGuiApplication::clipboard()->text();
-    QCOMPARE(text, ui::sheetText(main_->state(), '.'));
+    QCOMPARE(text, windowSheetText(main_->state(), '.'));
     QVERIFY(text.contains(QStringLiteral("\nCo1 ")));
     QVERIFY(text.contains(QStringLiteral("\n2f ")));
     QVERIFY(w->hasFigures());
@@ -355,7 +376,7 @@ void TestSheetWindow::piLBesideThePi()
     QCOMPARE(double(p.design.entries.rm), double(rmOhms));
 
     const QString text = w->plainText();
-    QCOMPARE(text, ui::sheetText(ui::sheetContent(pi, '.', &p)));
+    QCOMPARE(text, windowSheetText(s, '.', &p));
     QVERIFY2(text.contains("Pi-L output network, Rm " + ui::significantText(rmOhms, 4, '.') + " Ohm, Q 13.0: Prf "),
              qPrintable(text));
     // The Pi as it was.
@@ -525,6 +546,51 @@ void TestSheetWindow::escapeCloses()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w->isVisible());
     QVERIFY(main_->isVisible());
+}
+
+// The emitted level of each harmonic is the tank's plus the tube's pulse (its
+// ratios checked against a Fourier transform in tst_pulse); the table, the chart and
+// the band table follow the angle, which is remembered.
+void TestSheetWindow::emittedFollowTheConductionAngle()
+{
+    clickSchematic();
+    SheetWindow* w = openSheet();
+    auto* angle = part<QDoubleSpinBox>("ConductionAngle");
+    QVERIFY(angle != nullptr);
+    QCOMPARE(angle->value(), 200.0);
+    QVERIFY(!angle->toolTip().isEmpty());
+    const analysis::DesignAnalysis a = analysis::analyseDesign(main_->state());
+    const auto emitted = [&](int i, double degrees) {
+        return QString::fromStdString(fixedText(
+                   static_cast<double>(a.harmonics[std::size_t(i)].db) + analysis::pulseHarmonicDb(degrees, i + 2), 1,
+                   '.')) +
+               " dB";
+    };
+    const auto emittedMarks = [&] {
+        for (QAbstractSeries* series : part<QChartView>("SheetChart")->chart()->series())
+            if (series->name() == "Emitted harmonics")
+                return qobject_cast<QScatterSeries*>(series)->count();
+        return -1;
+    };
+    // 200 degrees: the start-up tank's 2f at -38.7 dB, the tube's 9.6 dB below: -48.3 dB, meeting 43 dB.
+    QVERIFY2(hasRow(w->plainText(), "2f ", {"-38.7 dB", "-9.6 dB", emitted(0, 200), "yes"}), qPrintable(w->plainText()));
+    QCOMPARE(emitted(0, 200), QStringLiteral("-48.3 dB"));
+    QCOMPARE(emittedMarks(), 4);
+
+    angle->setValue(180); // class B: no odd harmonics above the first
+    QVERIFY(hasRow(w->plainText(), "2f ", {emitted(0, 180)}));
+    QVERIFY(hasRow(w->plainText(), "3f ", {"not in the pulse"}));
+    QCOMPARE(emittedMarks(), 2);
+    angle->setValue(360);
+    QCOMPARE(emittedMarks(), 0);
+    QCOMPARE(ui::conductionAngle(), 360.0);
+
+    // Remembered: a new sheet shows it.
+    main_.reset();
+    main_ = std::make_unique<MainWindow>();
+    main_->show();
+    openSheet();
+    QCOMPARE(part<QDoubleSpinBox>("ConductionAngle")->value(), 360.0);
 }
 
 QTEST_MAIN(TestSheetWindow)

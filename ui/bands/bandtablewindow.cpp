@@ -7,6 +7,7 @@
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
 #include "ui/common/spinfield.h"
+#include "ui/common/conductionangle.h"
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
@@ -109,6 +110,9 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     connect(co1Minimum_, &QDoubleSpinBox::valueChanged, this, &BandTableWindow::scheduleRecompute);
     connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, forgetNotes);
     connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, &BandTableWindow::scheduleRecompute);
+    // The emitted 2f and 3f follow the design sheet's conduction angle.
+    connect(&ConductionAngleNotifier::instance(), &ConductionAngleNotifier::changed, this,
+            [this] { guarded([this] { fillTable(); }); });
     connect(tuningQ, &QPushButton::clicked, this, [this] { guarded([this] { setTuningCapacitorQs(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -189,7 +193,7 @@ void BandTableWindow::fillTable()
         QColor shade;
         if (index >= 0) {
             const analysis::BandRow& row = rows_[static_cast<std::size_t>(index)];
-            cells = bandTableCells(row, separator, co1MinimumPf());
+            cells = bandTableCells(row, separator, co1MinimumPf(), Wording::Translated, conductionAngle());
             const QString& own = static_cast<std::size_t>(r) < tuningNotes_.size()
                                      ? tuningNotes_[static_cast<std::size_t>(r)]
                                      : QString();
@@ -292,10 +296,10 @@ void BandTableWindow::setTuningCapacitorQs()
 
 QString BandTableWindow::tabbedText() const
 {
-    return bandTableTabbed(rows_, userDecimalSeparator(), co1MinimumPf());
+    return bandTableTabbed(rows_, userDecimalSeparator(), co1MinimumPf(), conductionAngle());
 }
 
-QString BandTableWindow::csvText() const { return bandTableCsv(rows_, co1MinimumPf()); }
+QString BandTableWindow::csvText() const { return bandTableCsv(rows_, co1MinimumPf(), conductionAngle()); }
 
 void BandTableWindow::copyTable() { QGuiApplication::clipboard()->setText(tabbedText()); }
 

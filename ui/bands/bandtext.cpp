@@ -2,6 +2,7 @@
 
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
+#include "ui/common/texts_supply.h"
 
 #include "design/numericfield.h"
 #include "design/numtext.h"
@@ -36,7 +37,7 @@ QString quoted(const QString& field, QChar delimiter)
 }
 
 QString tableText(const std::vector<BandRow>& rows, QChar delimiter, char separator, long double co1MinimumPf,
-                  Wording wording)
+                  Wording wording, double conductionDegrees)
 {
     QString out;
     const auto line = [&](const QStringList& fields) {
@@ -49,7 +50,7 @@ QString tableText(const std::vector<BandRow>& rows, QChar delimiter, char separa
     };
     line(bandTableHeader(wording, hasPiLColumns(rows)));
     for (const BandRow& r : rows)
-        line(bandTableCells(r, separator, co1MinimumPf, wording));
+        line(bandTableCells(r, separator, co1MinimumPf, wording, conductionDegrees));
     return out;
 }
 
@@ -100,6 +101,7 @@ QStringList bandTableHeader(Wording wording, bool piL)
     if (piL)
         for (int i = static_cast<int>(T::ColumnPiLC1); i <= static_cast<int>(T::ColumnPiL3f); ++i)
             header << word(static_cast<T>(i), wording);
+    header << text(EmittedText::Column2f, wording) << text(EmittedText::Column3f, wording);
     header << word(T::ColumnNote, wording);
     return header;
 }
@@ -109,7 +111,8 @@ bool hasPiLColumns(const std::vector<BandRow>& rows)
     return std::any_of(rows.begin(), rows.end(), [](const BandRow& r) { return r.topology == OutputTopology::PiL; });
 }
 
-QStringList bandTableCells(const BandRow& r, char separator, long double co1MinimumPf, Wording wording)
+QStringList bandTableCells(const BandRow& r, char separator, long double co1MinimumPf, Wording wording,
+                           double conductionDegrees)
 {
     const DesignState& s = r.result.state;
     const bool input = inputDesigned(r);
@@ -140,18 +143,28 @@ QStringList bandTableCells(const BandRow& r, char separator, long double co1Mini
         cells << fixed(piL, v.co1Pf, 1) << fixed(piL, v.l1Uh, 2) << fixed(piL, v.c2Pf, 1) << fixed(piL, v.l2Uh, 2)
               << fixed(piL, r.piL.attenuation2f, 1) << fixed(piL, r.piL.attenuation3f, 1);
     }
+    // Emitted: the tank's attenuation and the tube's own current ratio together.
+    for (const auto& [n, tankDb] : {std::pair{2, r.sheet.attenuation2f}, std::pair{3, r.sheet.attenuation3f}}) {
+        if (!sheet)
+            cells << QString();
+        else if (!analysis::pulseHolds(conductionDegrees, n))
+            cells << text(EmittedText::NoneWord, wording);
+        else
+            cells << fixed(true, tankDb - analysis::pulseHarmonicDb(conductionDegrees, n), 1);
+    }
     cells << bandRowNote(r, co1MinimumPf, separator, wording);
     return cells;
 }
 
-QString bandTableCsv(const std::vector<BandRow>& rows, long double co1MinimumPf)
+QString bandTableCsv(const std::vector<BandRow>& rows, long double co1MinimumPf, double conductionDegrees)
 {
-    return tableText(rows, QLatin1Char(','), '.', co1MinimumPf, Wording::English);
+    return tableText(rows, QLatin1Char(','), '.', co1MinimumPf, Wording::English, conductionDegrees);
 }
 
-QString bandTableTabbed(const std::vector<BandRow>& rows, char separator, long double co1MinimumPf)
+QString bandTableTabbed(const std::vector<BandRow>& rows, char separator, long double co1MinimumPf,
+                        double conductionDegrees)
 {
-    return tableText(rows, QLatin1Char('\t'), separator, co1MinimumPf, Wording::Translated);
+    return tableText(rows, QLatin1Char('\t'), separator, co1MinimumPf, Wording::Translated, conductionDegrees);
 }
 
 } // namespace anodyne::ui

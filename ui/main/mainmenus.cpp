@@ -7,6 +7,7 @@
 #include "ui/common/recentfiles.h"
 #include "ui/common/language.h"
 #include "ui/common/texts.h"
+#include "ui/common/texts_supply.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/tubemenu.h"
 
@@ -64,6 +65,7 @@ void MainWindow::buildMenus()
     addAction(design, "MTankBuilder", text(TankText::MenuItem), {QKeySequence(Qt::CTRL | Qt::Key_T)},
               &MainWindow::showTankBuilder)
         ->setShortcutContext(Qt::ApplicationShortcut);
+    addAction(design, "MSupply", text(SupplyText::MenuItem), {}, &MainWindow::showSupply);
 
     QMenu* tube = bar->addMenu(text(PresetText::TubeMenu));
     tube->setObjectName(QStringLiteral("MTube"));

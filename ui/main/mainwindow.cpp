@@ -22,6 +22,7 @@
 #include "ui/main/swrchart.h"
 #include "ui/main/tooltips.h"
 #include "ui/sheet/sheetwindow.h"
+#include "ui/supply/supplywindow.h"
 #include "ui/tank/tankwindow.h"
 
 #include "analysis/netlist.h"
@@ -318,6 +319,19 @@ void MainWindow::showTankBuilder()
     tank_->show();
     tank_->raise();
     tank_->activateWindow();
+}
+
+void MainWindow::showSupply()
+{
+    if (supply_.isNull()) {
+        supply_ = new SupplyWindow(this);
+        connect(this, &MainWindow::designPassed, supply_, &SupplyWindow::followPass);
+        if (lastPass_)
+            supply_->followPass(*lastPass_);
+    }
+    supply_->show();
+    supply_->raise();
+    supply_->activateWindow();
 }
 
 void MainWindow::calculateRinToggled()

@@ -40,6 +40,7 @@ class Schematic;
 class SheetWindow;
 class SwrChart;
 class TankWindow;
+class SupplyWindow;
 class TubeMenu;
 
 class MainWindow : public QMainWindow {
@@ -80,6 +81,7 @@ public:
     void showDesignSheet();
     void showBandTable();
     void showTankBuilder();
+    void showSupply();
 
 signals:
     // After every click on the schematic, also one that ended early.
@@ -119,6 +121,7 @@ private:
     QPointer<SheetWindow> sheet_;
     QPointer<BandTableWindow> bandTable_;
     QPointer<TankWindow> tank_;
+    QPointer<SupplyWindow> supply_;
     bool endsProgram_ = false;
 };
 

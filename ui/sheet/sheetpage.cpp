@@ -3,6 +3,7 @@
 #include "ui/common/language.h"
 #include "ui/common/programfont.h"
 #include "ui/common/texts.h"
+#include "ui/sheet/emittedtext.h"
 
 #include "analysis/emission.h"
 
@@ -216,6 +217,8 @@ void paintSheetPage(QPainter& painter, const QRectF& page, const SheetContent& c
     chartFont.setPixelSize(kScreenPixels);
     QGraphicsScene scene;
     QChart* chart = makeTransferChart(analysis, chartFont, piL);
+    if (content.conductionDegrees > 0)
+        addEmittedMarks(chart, analysis, content.conductionDegrees);
     scene.addItem(chart); // the scene owns it
     const qreal logicalWidth = 900.0;
     const QSizeF logical(logicalWidth, logicalWidth * chartHeight / page.width());

@@ -30,6 +30,7 @@ struct SheetContent {
     std::vector<SheetTable> tables; // output, its other figures, [Pi-L, its other figures,] input, its other
                                     // figures, harmonics (with the Pi-L's beside the Pi's)
     QStringList model;              // the model and the rules of thumb in words, one paragraph each
+    double conductionDegrees = 0;   // with the emitted harmonics added: the pulse's angle (emittedtext.h)
 };
 
 // With `piL`, the Pi-L beside the Pi, or why it cannot be built.

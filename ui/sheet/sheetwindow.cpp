@@ -8,7 +8,10 @@
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
+#include "ui/common/conductionangle.h"
+#include "ui/sheet/emittedtext.h"
 #include "ui/sheet/sheetpage.h"
+#include "ui/supply/supplyreport.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -82,7 +85,12 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new TankChooser(this), 0, Qt::AlignLeft);
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(new TankChooser(this));
+    choices->addSpacing(16);
+    choices->addWidget(new ConductionAngleField(this));
+    choices->addStretch(1);
+    layout->addLayout(choices);
     layout->addWidget(headline_);
     layout->addWidget(body_, 3);
     layout->addWidget(chart_, 2);
@@ -95,6 +103,11 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this,
+            [this] { guarded([this] { followTankChoice(); }); });
+    // The emitted harmonics follow the conduction angle, the supply's table its entries.
+    connect(&ConductionAngleNotifier::instance(), &ConductionAngleNotifier::changed, this,
+            [this] { guarded([this] { followTankChoice(); }); });
+    connect(&SupplyEntriesNotifier::instance(), &SupplyEntriesNotifier::changed, this,
             [this] { guarded([this] { followTankChoice(); }); });
 
     placeResizableWindow(this, QSize(780, 940), parent);
@@ -147,12 +160,16 @@ void SheetWindow::showDesign(const DesignState& state, char separator)
         showNoDesign(content_.headline);
         return;
     }
+    addEmittedColumns(content_, analysis_, shownPiL(), conductionAngle(), separator);
+    addSupplyTables(content_, supply::supplyFigures(loadSupplyEntries(), supplyLoadOf(state)), separator);
     shown_ = state;
     separator_ = separator;
     headline_->setText(content_.headline);
     body_->setHtml(sheetHtml(content_));
     QChart* old = chart_->chart();
-    chart_->setChart(makeTransferChart(analysis_, font(), shownPiL()));
+    QChart* chart = makeTransferChart(analysis_, font(), shownPiL());
+    addEmittedMarks(chart, analysis_, content_.conductionDegrees);
+    chart_->setChart(chart);
     delete old;
     setFiguresVisible(true);
 }

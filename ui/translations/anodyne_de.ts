@@ -953,6 +953,66 @@ Achten Sie auf Updates.</translation>
         <source> (Pi)</source>
         <translation> (Pi)</translation>
     </message>
+    <message>
+        <source>Conduction angle, degrees:</source>
+        <translation>Stromflusswinkel, Grad:</translation>
+    </message>
+    <message>
+        <source>How long the tube conducts in each cycle, 90 to 360 degrees. Class AB2 in grounded grid conducts about 200 degrees, class B 180, class C 120 to 150, class A 360. The plate current is taken as a cosine pulse of this angle.</source>
+        <translation>Wie lange die Röhre in jeder Periode leitet, 90 bis 360 Grad. Klasse AB2 in Gitterbasisschaltung leitet etwa 200 Grad, Klasse B 180, Klasse C 120 bis 150, Klasse A 360. Der Anodenstrom wird als Kosinusimpuls dieses Winkels angenommen.</translation>
+    </message>
+    <message>
+        <source>Tube current</source>
+        <translation>Röhrenstrom</translation>
+    </message>
+    <message>
+        <source>Emitted</source>
+        <translation>Abgestrahlt</translation>
+    </message>
+    <message>
+        <source>Emitted met</source>
+        <translation>Abgestrahlt erfüllt</translation>
+    </message>
+    <message>
+        <source>Pi-L emitted</source>
+        <translation>Pi-L abgestrahlt</translation>
+    </message>
+    <message>
+        <source>Pi-L emitted met</source>
+        <translation>Pi-L abgestrahlt erfüllt</translation>
+    </message>
+    <message>
+        <source>not in the pulse</source>
+        <translation>nicht im Impuls</translation>
+    </message>
+    <message>
+        <source>Emitted: the plate current as a cosine pulse of %1 degrees; its n-th harmonic against its fundamental is alpha_n / alpha_1 (Terman), shown as the tube current in dB. The emitted level is the tank&apos;s suppression plus the tube current&apos;s: what the amplifier puts into the load at that harmonic against the fundamental. A harmonic the pulse does not contain is not emitted (in practice a little is: the pulse is never exactly a cosine).</source>
+        <translation>Abgestrahlt: der Anodenstrom als Kosinusimpuls von %1 Grad; seine n-te Harmonische gegenüber der Grundwelle ist alpha_n / alpha_1 (Terman), in dB als Röhrenstrom angegeben. Der abgestrahlte Pegel ist die Unterdrückung des Tankkreises plus die des Röhrenstroms: was der Verstärker bei dieser Harmonischen gegenüber der Grundwelle an die Last abgibt. Eine Harmonische, die der Impuls nicht enthält, wird nicht abgestrahlt (in der Praxis doch ein wenig: der Impuls ist nie genau ein Kosinus).</translation>
+    </message>
+    <message>
+        <source>Emitted harmonics</source>
+        <translation>Abgestrahlte Harmonische</translation>
+    </message>
+    <message>
+        <source>2f emitted (dB)</source>
+        <translation>2f abgestrahlt (dB)</translation>
+    </message>
+    <message>
+        <source>3f emitted (dB)</source>
+        <translation>3f abgestrahlt (dB)</translation>
+    </message>
+    <message>
+        <source>--sheet, --bands: the tube&apos;s conduction angle for the emitted harmonics, 90 to 360 (default 200).</source>
+        <translation>--sheet, --bands: Stromflusswinkel der Röhre für die abgestrahlten Harmonischen, 90 bis 360 (Vorgabe 200).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the option %1 is for --sheet and --bands only</source>
+        <translation>die Option %1 gilt nur für --sheet und --bands</translation>
+    </message>
 </context>
 <context>
     <name>HelpGuide</name>
@@ -2211,6 +2271,529 @@ Achten Sie auf Updates.</translation>
             <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
             <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SupplyCooling</name>
+    <message>
+        <source>Supply and Cooling...</source>
+        <translation>Netzteil und Kühlung...</translation>
+    </message>
+    <message>
+        <source>Supply and Cooling</source>
+        <translation>Netzteil und Kühlung</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No design yet: click the schematic to design the amplifier.</source>
+        <translation>Noch keine Berechnung: Klicken Sie auf das Schaltbild, um den Verstärker zu berechnen.</translation>
+    </message>
+    <message>
+        <source>No figures: %1.</source>
+        <translation>Keine Werte: %1.</translation>
+    </message>
+    <message>
+        <source>Mains frequency, Hz</source>
+        <translation>Netzfrequenz, Hz</translation>
+    </message>
+    <message>
+        <source>Rectifier</source>
+        <translation>Gleichrichter</translation>
+    </message>
+    <message>
+        <source>Full wave</source>
+        <translation>Zweiweg</translation>
+    </message>
+    <message>
+        <source>Half wave</source>
+        <translation>Einweg</translation>
+    </message>
+    <message>
+        <source>Filter capacitance, µF</source>
+        <translation>Siebkapazität, µF</translation>
+    </message>
+    <message>
+        <source>Ripple target, % RMS</source>
+        <translation>Brummziel, % eff.</translation>
+    </message>
+    <message>
+        <source>No-load rise over Ua, %</source>
+        <translation>Leerlaufanstieg über Ua, %</translation>
+    </message>
+    <message>
+        <source>Each filter capacitor, µF</source>
+        <translation>Jeder Siebkondensator, µF</translation>
+    </message>
+    <message>
+        <source>Each capacitor&apos;s rating, V</source>
+        <translation>Nennspannung jedes Kondensators, V</translation>
+    </message>
+    <message>
+        <source>Capacitors in series</source>
+        <translation>Kondensatoren in Reihe</translation>
+    </message>
+    <message>
+        <source>Bleeder discharge target, s</source>
+        <translation>Entladeziel des Ableitwiderstands, s</translation>
+    </message>
+    <message>
+        <source>Safe voltage, V</source>
+        <translation>Ungefährliche Spannung, V</translation>
+    </message>
+    <message>
+        <source>Equalising resistor, kOhm</source>
+        <translation>Ausgleichswiderstand, kOhm</translation>
+    </message>
+    <message>
+        <source>Step-start resistor, Ohm</source>
+        <translation>Sanftanlaufwiderstand, Ohm</translation>
+    </message>
+    <message>
+        <source>Fault-current limit, A</source>
+        <translation>Fehlerstromgrenze, A</translation>
+    </message>
+    <message>
+        <source>Glitch resistor rating, W</source>
+        <translation>Belastbarkeit des Schutzwiderstands, W</translation>
+    </message>
+    <message>
+        <source>Inlet air temperature, °C</source>
+        <translation>Zulufttemperatur, °C</translation>
+    </message>
+    <message>
+        <source>Altitude, m</source>
+        <translation>Höhe über NN, m</translation>
+    </message>
+    <message>
+        <source>Air temperature rise, °C</source>
+        <translation>Erwärmung der Luft, °C</translation>
+    </message>
+    <message>
+        <source>Data sheet back-pressure, inches of water</source>
+        <translation>Gegendruck laut Datenblatt, Zoll Wassersäule</translation>
+    </message>
+    <message>
+        <source>Rated plate dissipation, one tube, W</source>
+        <translation>Zulässige Anodenverlustleistung je Röhre, W</translation>
+    </message>
+    <message>
+        <source>Empty: %1</source>
+        <translation>Leer: %1</translation>
+    </message>
+    <message>
+        <source>%1: a number from %2 to %3</source>
+        <translation>%1: eine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>no back-pressure figure</source>
+        <translation>kein Wert für den Gegendruck</translation>
+    </message>
+    <message>
+        <source>Plate voltage Ua</source>
+        <translation>Anodenspannung Ua</translation>
+    </message>
+    <message>
+        <source>The design&apos;s plate voltage under load.</source>
+        <translation>Die Anodenspannung der Berechnung unter Last.</translation>
+    </message>
+    <message>
+        <source>Plate current, all tubes</source>
+        <translation>Anodenstrom aller Röhren</translation>
+    </message>
+    <message>
+        <source>Ia x number of tubes: the supply&apos;s load, taken as constant.</source>
+        <translation>Ia x Röhrenanzahl: die Last des Netzteils, als konstant angenommen.</translation>
+    </message>
+    <message>
+        <source>No-load voltage Unl</source>
+        <translation>Leerlaufspannung Unl</translation>
+    </message>
+    <message>
+        <source>Unl = Ua x (1 + rise / 100)</source>
+        <translation>Unl = Ua x (1 + Anstieg / 100)</translation>
+    </message>
+    <message>
+        <source>Filter capacitance, proposed for the ripple target</source>
+        <translation>Siebkapazität, für das Brummziel vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>Filter capacitance, as entered</source>
+        <translation>Siebkapazität, wie eingegeben</translation>
+    </message>
+    <message>
+        <source>Proposed: the least C whose RMS ripple (model below) meets the target; the handbook&apos;s C = I / (2 f x 2 sqrt 3 x ripple x Ua) is a little more.</source>
+        <translation>Vorschlag: das kleinste C, dessen Effektivwert der Brummspannung (Modell unten) das Ziel erreicht; die Faustformel C = I / (2 f x 2 sqrt 3 x Brumm x Ua) ergibt etwas mehr.</translation>
+    </message>
+    <message>
+        <source>n = Unl / rating, rounded up (or as entered)</source>
+        <translation>n = Unl / Nennspannung, aufgerundet (oder wie eingegeben)</translation>
+    </message>
+    <message>
+        <source>Voltage on each capacitor at no load</source>
+        <translation>Spannung an jedem Kondensator im Leerlauf</translation>
+    </message>
+    <message>
+        <source>Unl / n, with the equalising resistors sharing it evenly</source>
+        <translation>Unl / n, von den Ausgleichswiderständen gleichmäßig aufgeteilt</translation>
+    </message>
+    <message>
+        <source>String capacitance</source>
+        <translation>Kapazität der Reihe</translation>
+    </message>
+    <message>
+        <source>C of each capacitor / n</source>
+        <translation>C jedes Kondensators / n</translation>
+    </message>
+    <message>
+        <source>Strings in parallel</source>
+        <translation>Reihen parallel</translation>
+    </message>
+    <message>
+        <source>m = filter capacitance / string capacitance, rounded up</source>
+        <translation>m = Siebkapazität / Kapazität der Reihe, aufgerundet</translation>
+    </message>
+    <message>
+        <source>Bank capacitance as built</source>
+        <translation>Kapazität der Batterie wie gebaut</translation>
+    </message>
+    <message>
+        <source>C bank = m x C each / n; the ripple, the energy and the resistors below take it.</source>
+        <translation>C Batterie = m x C je Kondensator / n; Brummspannung, Energie und die Widerstände unten beziehen sich darauf.</translation>
+    </message>
+    <message>
+        <source>Ripple, peak to peak</source>
+        <translation>Brummspannung, Spitze-Spitze</translation>
+    </message>
+    <message>
+        <source>Vpp = I x t / C bank, t from the diode&apos;s cut-off just past the peak until the rising sine meets the capacitor again. The handbook&apos;s I / (2 f C) (full wave; I / (f C) half wave) lets it discharge the whole period: %1 V.</source>
+        <translation>Uss = I x t / C Batterie, t vom Sperren der Diode kurz nach dem Scheitel, bis der steigende Sinus den Kondensator wieder erreicht. Die Faustformel I / (2 f C) (Zweiweg; I / (f C) Einweg) lässt ihn die ganze Periode entladen: %1 V.</translation>
+    </message>
+    <message>
+        <source>Ripple, RMS share of Ua</source>
+        <translation>Brummspannung, Effektivwert bezogen auf Ua</translation>
+    </message>
+    <message>
+        <source>RMS of that waveform / Ua x 100; for a triangular ripple Vpp / (2 sqrt 3 x Ua)</source>
+        <translation>Effektivwert dieses Verlaufs / Ua x 100; für Dreiecksbrumm Uss / (2 sqrt 3 x Ua)</translation>
+    </message>
+    <message>
+        <source>Ripple, RMS against Ua</source>
+        <translation>Brummspannung, Effektivwert gegen Ua</translation>
+    </message>
+    <message>
+        <source>20 log10(RMS ripple / Ua)</source>
+        <translation>20 log10(Brumm eff. / Ua)</translation>
+    </message>
+    <message>
+        <source>Stored energy at no load</source>
+        <translation>Gespeicherte Energie im Leerlauf</translation>
+    </message>
+    <message>
+        <source>W = 1/2 x C bank x Unl^2</source>
+        <translation>W = 1/2 x C Batterie x Unl^2</translation>
+    </message>
+    <message>
+        <source>Bleeder for the discharge target</source>
+        <translation>Ableitwiderstand für das Entladeziel</translation>
+    </message>
+    <message>
+        <source>R = t / (C bank x ln(Unl / U safe)), from t = R C ln(Unl / U safe)</source>
+        <translation>R = t / (C Batterie x ln(Unl / U ungefährlich)), aus t = R C ln(Unl / U ungefährlich)</translation>
+    </message>
+    <message>
+        <source>Equalising resistor across each capacitor</source>
+        <translation>Ausgleichswiderstand an jedem Kondensator</translation>
+    </message>
+    <message>
+        <source>The E12 value at or below R x m / n (or as entered): the resistors of each string in series, the strings side by side, are the bleeder.</source>
+        <translation>Der E12-Wert bei oder unter R x m / n (oder wie eingegeben): die Widerstände jeder Reihe hintereinander, die Reihen nebeneinander, bilden den Ableitwiderstand.</translation>
+    </message>
+    <message>
+        <source>Equalising resistor power, each, at no load</source>
+        <translation>Leistung jedes Ausgleichswiderstands im Leerlauf</translation>
+    </message>
+    <message>
+        <source>P = (Unl / n)^2 / R each</source>
+        <translation>P = (Unl / n)^2 / R je Widerstand</translation>
+    </message>
+    <message>
+        <source>Bleeder as built</source>
+        <translation>Ableitwiderstand wie gebaut</translation>
+    </message>
+    <message>
+        <source>R bleeder = n x R each / m</source>
+        <translation>R Ableit = n x R je Widerstand / m</translation>
+    </message>
+    <message>
+        <source>Bleeder power at Ua</source>
+        <translation>Leistung des Ableitwiderstands bei Ua</translation>
+    </message>
+    <message>
+        <source>P = Ua^2 / R bleeder</source>
+        <translation>P = Ua^2 / R Ableit</translation>
+    </message>
+    <message>
+        <source>Time to the safe voltage</source>
+        <translation>Zeit bis zur ungefährlichen Spannung</translation>
+    </message>
+    <message>
+        <source>t = R bleeder x C bank x ln(Unl / U safe)</source>
+        <translation>t = R Ableit x C Batterie x ln(Unl / U ungefährlich)</translation>
+    </message>
+    <message>
+        <source>Step-start resistor: energy while the bank charges</source>
+        <translation>Sanftanlaufwiderstand: Energie beim Laden der Batterie</translation>
+    </message>
+    <message>
+        <source>1/2 x C bank x Unl^2: an RC charge from zero loses in R as much as it stores</source>
+        <translation>1/2 x C Batterie x Unl^2: eine RC-Ladung von null verliert in R so viel, wie sie speichert</translation>
+    </message>
+    <message>
+        <source>Step-start: inrush current</source>
+        <translation>Sanftanlauf: Einschaltstrom</translation>
+    </message>
+    <message>
+        <source>I = Unl / R step, on the high-voltage side</source>
+        <translation>I = Unl / R Anlauf, auf der Hochspannungsseite</translation>
+    </message>
+    <message>
+        <source>Glitch resistor: least resistance</source>
+        <translation>Schutzwiderstand: kleinster Wert</translation>
+    </message>
+    <message>
+        <source>R = Unl / I limit: a short across the tube leaves it alone across the bank</source>
+        <translation>R = Unl / I Grenze: bei einem Überschlag in der Röhre liegt er allein an der Batterie</translation>
+    </message>
+    <message>
+        <source>Glitch resistor: power at the plate current</source>
+        <translation>Schutzwiderstand: Leistung beim Anodenstrom</translation>
+    </message>
+    <message>
+        <source>P = I^2 x R glitch</source>
+        <translation>P = I^2 x R Schutz</translation>
+    </message>
+    <message>
+        <source>Glitch resistor: energy of one discharge</source>
+        <translation>Schutzwiderstand: Energie einer Entladung</translation>
+    </message>
+    <message>
+        <source>1/2 x C bank x Unl^2: the whole bank through it</source>
+        <translation>1/2 x C Batterie x Unl^2: die ganze Batterie über ihn</translation>
+    </message>
+    <message>
+        <source>Plate dissipation cooled, one tube</source>
+        <translation>Gekühlte Anodenverlustleistung je Röhre</translation>
+    </message>
+    <message>
+        <source>The rating entered, else the design&apos;s dissipation per tube</source>
+        <translation>Die eingegebene zulässige Leistung, sonst die Verlustleistung der Berechnung je Röhre</translation>
+    </message>
+    <message>
+        <source>Plate dissipation at the operating point, one tube</source>
+        <translation>Anodenverlustleistung im Arbeitspunkt je Röhre</translation>
+    </message>
+    <message>
+        <source>(Ua x Ia - Prf) / number of tubes, from the design</source>
+        <translation>(Ua x Ia - Prf) / Röhrenanzahl, aus der Berechnung</translation>
+    </message>
+    <message>
+        <source>Air density against sea level at 25 °C</source>
+        <translation>Luftdichte bezogen auf Meereshöhe bei 25 °C</translation>
+    </message>
+    <message>
+        <source>p / p0 x 298.15 K / (273.15 K + T inlet), p / p0 = (1 - 2.2558e-5 x h[m])^5.2559 (standard atmosphere)</source>
+        <translation>p / p0 x 298,15 K / (273,15 K + T Zuluft), p / p0 = (1 - 2,2558e-5 x h[m])^5,2559 (Normatmosphäre)</translation>
+    </message>
+    <message>
+        <source>Cooling air at sea level and 25 °C, one tube (rule of thumb)</source>
+        <translation>Kühlluft auf Meereshöhe bei 25 °C je Röhre (Faustregel)</translation>
+    </message>
+    <message>
+        <source>Eimac: CFM = 3160 x P[kW] / dT[°F], dT[°F] = 1.8 x dT[°C]</source>
+        <translation>Eimac: CFM = 3160 x P[kW] / dT[°F], dT[°F] = 1,8 x dT[°C]</translation>
+    </message>
+    <message>
+        <source>Cooling air, one tube (rule of thumb)</source>
+        <translation>Kühlluft je Röhre (Faustregel)</translation>
+    </message>
+    <message>
+        <source>The sea-level figure / density ratio: the same mass of air at the inlet&apos;s density</source>
+        <translation>Wert auf Meereshöhe / Dichteverhältnis: dieselbe Luftmasse bei der Dichte der Zuluft</translation>
+    </message>
+    <message>
+        <source>m³/h = CFM x 1.699</source>
+        <translation>m³/h = CFM x 1,699</translation>
+    </message>
+    <message>
+        <source>Cooling air, all tubes (rule of thumb)</source>
+        <translation>Kühlluft aller Röhren (Faustregel)</translation>
+    </message>
+    <message>
+        <source>CFM of one tube x number of tubes</source>
+        <translation>CFM einer Röhre x Röhrenanzahl</translation>
+    </message>
+    <message>
+        <source>Back-pressure at that flow</source>
+        <translation>Gegendruck bei diesem Luftstrom</translation>
+    </message>
+    <message>
+        <source>The data sheet&apos;s back-pressure / density ratio</source>
+        <translation>Gegendruck laut Datenblatt / Dichteverhältnis</translation>
+    </message>
+    <message>
+        <source>1 inch of water = 249.09 Pa</source>
+        <translation>1 Zoll Wassersäule = 249,09 Pa</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>uF</source>
+        <translation>µF</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>kOhm</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>CFM</source>
+        <translation>CFM</translation>
+    </message>
+    <message>
+        <source>m3/h</source>
+        <translation>m³/h</translation>
+    </message>
+    <message>
+        <source>inH2O</source>
+        <translation>Zoll WS</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Pa</translation>
+    </message>
+    <message>
+        <source>The bleeder takes %1 s to bring the bank to the safe voltage, longer than the target of %2 s: use smaller equalising resistors.</source>
+        <translation>Der Ableitwiderstand braucht %1 s, um die Batterie auf die ungefährliche Spannung zu entladen, länger als das Ziel von %2 s: kleinere Ausgleichswiderstände verwenden.</translation>
+    </message>
+    <message>
+        <source>Each capacitor sees %1 V at no load, over its rating of %2 V: put more in series.</source>
+        <translation>Jeder Kondensator erhält im Leerlauf %1 V, mehr als seine Nennspannung von %2 V: mehr in Reihe schalten.</translation>
+    </message>
+    <message>
+        <source>The glitch resistor dissipates %1 W at the plate current, over its rating of %2 W.</source>
+        <translation>Der Schutzwiderstand setzt beim Anodenstrom %1 W um, mehr als seine Belastbarkeit von %2 W.</translation>
+    </message>
+    <message>
+        <source>Each tube dissipates %1 W at the operating point, over its rating of %2 W.</source>
+        <translation>Jede Röhre setzt im Arbeitspunkt %1 W an der Anode um, mehr als zulässig (%2 W).</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Keine Warnungen.</translation>
+    </message>
+    <message>
+        <source>the design has no plate voltage or no plate current</source>
+        <translation>die Berechnung hat keine Anodenspannung oder keinen Anodenstrom</translation>
+    </message>
+    <message>
+        <source>an entry is outside what a supply can have</source>
+        <translation>eine Eingabe liegt außerhalb dessen, was ein Netzteil haben kann</translation>
+    </message>
+    <message>
+        <source>the no-load voltage is not above the safe voltage</source>
+        <translation>die Leerlaufspannung liegt nicht über der ungefährlichen Spannung</translation>
+    </message>
+    <message>
+        <source>Supply and cooling</source>
+        <translation>Netzteil und Kühlung</translation>
+    </message>
+    <message>
+        <source>Supply: an ideal rectifier and a capacitor-input filter, the plate current as a constant load; the no-load rise is the builder&apos;s entry. Cooling: Eimac&apos;s rule of thumb for the air through the tube&apos;s socket and chimney at sea level and 25 °C, scaled to the same mass of air at the altitude and inlet temperature; the data sheet&apos;s figures for the tube come first.</source>
+        <translation>Netzteil: idealer Gleichrichter mit Ladekondensator, der Anodenstrom als konstante Last; der Leerlaufanstieg ist eine Eingabe. Kühlung: die Faustregel von Eimac für die Luft durch Sockel und Kamin der Röhre auf Meereshöhe bei 25 °C, umgerechnet auf dieselbe Luftmasse bei Höhe und Zulufttemperatur; die Werte des Datenblatts der Röhre gehen vor.</translation>
+    </message>
+    <message>
+        <source>Print the high-voltage supply&apos;s and the cooling air&apos;s figures as CSV (Name,Value,Unit) for the design&apos;s Ua, plate current and dissipation, with the Supply and Cooling window&apos;s default entries.</source>
+        <translation>Werte des Hochspannungsnetzteils und der Kühlluft als CSV (Name,Value,Unit) für Ua, Anodenstrom und Verlustleistung der Berechnung ausgeben, mit den Vorgaben des Fensters Netzteil und Kühlung.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>proposed</source>
+        <translation>vorgeschlagen</translation>
+    </message>
+    <message>
+        <source>the least</source>
+        <translation>das Minimum</translation>
+    </message>
+    <message>
+        <source>E12 below the need</source>
+        <translation>E12 unter dem Bedarf</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>the design&apos;s</source>
+        <translation>aus der Berechnung</translation>
     </message>
 </context>
 </TS>

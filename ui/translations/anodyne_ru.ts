@@ -954,6 +954,66 @@ Check updates.</source>
         <source> (Pi)</source>
         <translation> (П)</translation>
     </message>
+    <message>
+        <source>Conduction angle, degrees:</source>
+        <translation>Угол протекания тока 2θ, градусы:</translation>
+    </message>
+    <message>
+        <source>How long the tube conducts in each cycle, 90 to 360 degrees. Class AB2 in grounded grid conducts about 200 degrees, class B 180, class C 120 to 150, class A 360. The plate current is taken as a cosine pulse of this angle.</source>
+        <translation>Сколько длится ток лампы за период (2θ, удвоенный угол отсечки), от 90 до 360 градусов. Класс AB2 в схеме с общей сеткой — около 200 градусов, класс B — 180, класс C — от 120 до 150, класс A — 360. Анодный ток принимается косинусоидальным импульсом с этим углом.</translation>
+    </message>
+    <message>
+        <source>Tube current</source>
+        <translation>Ток лампы</translation>
+    </message>
+    <message>
+        <source>Emitted</source>
+        <translation>На выходе</translation>
+    </message>
+    <message>
+        <source>Emitted met</source>
+        <translation>На выходе выполнено</translation>
+    </message>
+    <message>
+        <source>Pi-L emitted</source>
+        <translation>Pi-L на выходе</translation>
+    </message>
+    <message>
+        <source>Pi-L emitted met</source>
+        <translation>Pi-L на выходе выполнено</translation>
+    </message>
+    <message>
+        <source>not in the pulse</source>
+        <translation>нет в импульсе</translation>
+    </message>
+    <message>
+        <source>Emitted: the plate current as a cosine pulse of %1 degrees; its n-th harmonic against its fundamental is alpha_n / alpha_1 (Terman), shown as the tube current in dB. The emitted level is the tank&apos;s suppression plus the tube current&apos;s: what the amplifier puts into the load at that harmonic against the fundamental. A harmonic the pulse does not contain is not emitted (in practice a little is: the pulse is never exactly a cosine).</source>
+        <translation>На выходе: анодный ток — косинусоидальный импульс с углом %1 градусов; его n-я гармоника относительно первой равна alpha_n / alpha_1 (Терман), в дБ показана как ток лампы. Уровень на выходе — подавление контура плюс ток лампы: что усилитель отдаёт в нагрузку на этой гармонике относительно основной частоты. Гармоника, которой нет в импульсе, не излучается (на практике немного есть: импульс никогда не бывает точно косинусоидальным).</translation>
+    </message>
+    <message>
+        <source>Emitted harmonics</source>
+        <translation>Гармоники на выходе</translation>
+    </message>
+    <message>
+        <source>2f emitted (dB)</source>
+        <translation>2f на выходе (дБ)</translation>
+    </message>
+    <message>
+        <source>3f emitted (dB)</source>
+        <translation>3f на выходе (дБ)</translation>
+    </message>
+    <message>
+        <source>--sheet, --bands: the tube&apos;s conduction angle for the emitted harmonics, 90 to 360 (default 200).</source>
+        <translation>--sheet, --bands: угол протекания тока лампы 2θ для гармоник на выходе, от 90 до 360 (по умолчанию 200).</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the option %1 is for --sheet and --bands only</source>
+        <translation>параметр %1 только для --sheet и --bands</translation>
+    </message>
 </context>
 <context>
     <name>HelpGuide</name>
@@ -2213,6 +2273,529 @@ Check updates.</source>
             <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
             <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SupplyCooling</name>
+    <message>
+        <source>Supply and Cooling...</source>
+        <translation>Питание и охлаждение...</translation>
+    </message>
+    <message>
+        <source>Supply and Cooling</source>
+        <translation>Питание и охлаждение</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Исходные данные</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>No design yet: click the schematic to design the amplifier.</source>
+        <translation>Расчёта ещё нет: щёлкните по схеме, чтобы рассчитать усилитель.</translation>
+    </message>
+    <message>
+        <source>No figures: %1.</source>
+        <translation>Нет результатов: %1.</translation>
+    </message>
+    <message>
+        <source>Mains frequency, Hz</source>
+        <translation>Частота сети, Гц</translation>
+    </message>
+    <message>
+        <source>Rectifier</source>
+        <translation>Выпрямитель</translation>
+    </message>
+    <message>
+        <source>Full wave</source>
+        <translation>Двухполупериодный</translation>
+    </message>
+    <message>
+        <source>Half wave</source>
+        <translation>Однополупериодный</translation>
+    </message>
+    <message>
+        <source>Filter capacitance, µF</source>
+        <translation>Ёмкость фильтра, мкФ</translation>
+    </message>
+    <message>
+        <source>Ripple target, % RMS</source>
+        <translation>Допустимые пульсации, % эфф.</translation>
+    </message>
+    <message>
+        <source>No-load rise over Ua, %</source>
+        <translation>Рост напряжения на холостом ходу, % от Ua</translation>
+    </message>
+    <message>
+        <source>Each filter capacitor, µF</source>
+        <translation>Каждый конденсатор фильтра, мкФ</translation>
+    </message>
+    <message>
+        <source>Each capacitor&apos;s rating, V</source>
+        <translation>Номинальное напряжение конденсатора, В</translation>
+    </message>
+    <message>
+        <source>Capacitors in series</source>
+        <translation>Конденсаторов последовательно</translation>
+    </message>
+    <message>
+        <source>Bleeder discharge target, s</source>
+        <translation>Время разряда через разрядный резистор, с</translation>
+    </message>
+    <message>
+        <source>Safe voltage, V</source>
+        <translation>Безопасное напряжение, В</translation>
+    </message>
+    <message>
+        <source>Equalising resistor, kOhm</source>
+        <translation>Выравнивающий резистор, кОм</translation>
+    </message>
+    <message>
+        <source>Step-start resistor, Ohm</source>
+        <translation>Резистор плавного пуска, Ом</translation>
+    </message>
+    <message>
+        <source>Fault-current limit, A</source>
+        <translation>Предельный ток аварии, А</translation>
+    </message>
+    <message>
+        <source>Glitch resistor rating, W</source>
+        <translation>Мощность защитного резистора, Вт</translation>
+    </message>
+    <message>
+        <source>Inlet air temperature, °C</source>
+        <translation>Температура входящего воздуха, °C</translation>
+    </message>
+    <message>
+        <source>Altitude, m</source>
+        <translation>Высота над уровнем моря, м</translation>
+    </message>
+    <message>
+        <source>Air temperature rise, °C</source>
+        <translation>Нагрев воздуха, °C</translation>
+    </message>
+    <message>
+        <source>Data sheet back-pressure, inches of water</source>
+        <translation>Противодавление по справочнику, дюймы вод. ст.</translation>
+    </message>
+    <message>
+        <source>Rated plate dissipation, one tube, W</source>
+        <translation>Допустимая мощность рассеяния анода одной лампы, Вт</translation>
+    </message>
+    <message>
+        <source>Empty: %1</source>
+        <translation>Пусто: %1</translation>
+    </message>
+    <message>
+        <source>%1: a number from %2 to %3</source>
+        <translation>%1: число от %2 до %3</translation>
+    </message>
+    <message>
+        <source>no back-pressure figure</source>
+        <translation>противодавление не показывается</translation>
+    </message>
+    <message>
+        <source>Plate voltage Ua</source>
+        <translation>Анодное напряжение Ua</translation>
+    </message>
+    <message>
+        <source>The design&apos;s plate voltage under load.</source>
+        <translation>Анодное напряжение расчёта под нагрузкой.</translation>
+    </message>
+    <message>
+        <source>Plate current, all tubes</source>
+        <translation>Анодный ток всех ламп</translation>
+    </message>
+    <message>
+        <source>Ia x number of tubes: the supply&apos;s load, taken as constant.</source>
+        <translation>Ia x число ламп: нагрузка источника, принятая постоянной.</translation>
+    </message>
+    <message>
+        <source>No-load voltage Unl</source>
+        <translation>Напряжение холостого хода Unl</translation>
+    </message>
+    <message>
+        <source>Unl = Ua x (1 + rise / 100)</source>
+        <translation>Unl = Ua x (1 + рост / 100)</translation>
+    </message>
+    <message>
+        <source>Filter capacitance, proposed for the ripple target</source>
+        <translation>Ёмкость фильтра, предложенная для допустимых пульсаций</translation>
+    </message>
+    <message>
+        <source>Filter capacitance, as entered</source>
+        <translation>Ёмкость фильтра, как введена</translation>
+    </message>
+    <message>
+        <source>Proposed: the least C whose RMS ripple (model below) meets the target; the handbook&apos;s C = I / (2 f x 2 sqrt 3 x ripple x Ua) is a little more.</source>
+        <translation>Предложение: наименьшая C, при которой эффективное значение пульсаций (модель ниже) не превышает допустимого; справочная формула C = I / (2 f x 2 sqrt 3 x пульсации x Ua) даёт немного больше.</translation>
+    </message>
+    <message>
+        <source>n = Unl / rating, rounded up (or as entered)</source>
+        <translation>n = Unl / номинальное напряжение, с округлением вверх (или как введено)</translation>
+    </message>
+    <message>
+        <source>Voltage on each capacitor at no load</source>
+        <translation>Напряжение на каждом конденсаторе на холостом ходу</translation>
+    </message>
+    <message>
+        <source>Unl / n, with the equalising resistors sharing it evenly</source>
+        <translation>Unl / n, выравнивающие резисторы делят его поровну</translation>
+    </message>
+    <message>
+        <source>String capacitance</source>
+        <translation>Ёмкость цепочки</translation>
+    </message>
+    <message>
+        <source>C of each capacitor / n</source>
+        <translation>C каждого конденсатора / n</translation>
+    </message>
+    <message>
+        <source>Strings in parallel</source>
+        <translation>Цепочек параллельно</translation>
+    </message>
+    <message>
+        <source>m = filter capacitance / string capacitance, rounded up</source>
+        <translation>m = ёмкость фильтра / ёмкость цепочки, с округлением вверх</translation>
+    </message>
+    <message>
+        <source>Bank capacitance as built</source>
+        <translation>Ёмкость батареи конденсаторов</translation>
+    </message>
+    <message>
+        <source>C bank = m x C each / n; the ripple, the energy and the resistors below take it.</source>
+        <translation>C батареи = m x C каждого / n; пульсации, энергия и резисторы ниже рассчитаны для неё.</translation>
+    </message>
+    <message>
+        <source>Ripple, peak to peak</source>
+        <translation>Пульсации, размах</translation>
+    </message>
+    <message>
+        <source>Vpp = I x t / C bank, t from the diode&apos;s cut-off just past the peak until the rising sine meets the capacitor again. The handbook&apos;s I / (2 f C) (full wave; I / (f C) half wave) lets it discharge the whole period: %1 V.</source>
+        <translation>Uразмах = I x t / C батареи, t — от запирания диода сразу после вершины до момента, когда нарастающая синусоида снова догонит конденсатор. Справочная формула I / (2 f C) (двухполупериодный; I / (f C) однополупериодный) считает разряд весь период: %1 В.</translation>
+    </message>
+    <message>
+        <source>Ripple, RMS share of Ua</source>
+        <translation>Пульсации, эффективное значение в долях Ua</translation>
+    </message>
+    <message>
+        <source>RMS of that waveform / Ua x 100; for a triangular ripple Vpp / (2 sqrt 3 x Ua)</source>
+        <translation>Эффективное значение этой формы / Ua x 100; для треугольных пульсаций Uразмах / (2 sqrt 3 x Ua)</translation>
+    </message>
+    <message>
+        <source>Ripple, RMS against Ua</source>
+        <translation>Пульсации, эффективное значение относительно Ua</translation>
+    </message>
+    <message>
+        <source>20 log10(RMS ripple / Ua)</source>
+        <translation>20 log10(пульсации эфф. / Ua)</translation>
+    </message>
+    <message>
+        <source>Stored energy at no load</source>
+        <translation>Запасённая энергия на холостом ходу</translation>
+    </message>
+    <message>
+        <source>W = 1/2 x C bank x Unl^2</source>
+        <translation>W = 1/2 x C батареи x Unl^2</translation>
+    </message>
+    <message>
+        <source>Bleeder for the discharge target</source>
+        <translation>Разрядный резистор для заданного времени</translation>
+    </message>
+    <message>
+        <source>R = t / (C bank x ln(Unl / U safe)), from t = R C ln(Unl / U safe)</source>
+        <translation>R = t / (C батареи x ln(Unl / U безоп.)), из t = R C ln(Unl / U безоп.)</translation>
+    </message>
+    <message>
+        <source>Equalising resistor across each capacitor</source>
+        <translation>Выравнивающий резистор на каждом конденсаторе</translation>
+    </message>
+    <message>
+        <source>The E12 value at or below R x m / n (or as entered): the resistors of each string in series, the strings side by side, are the bleeder.</source>
+        <translation>Номинал ряда E12, равный R x m / n или меньше (или как введено): резисторы каждой цепочки последовательно, цепочки параллельно — это и есть разрядный резистор.</translation>
+    </message>
+    <message>
+        <source>Equalising resistor power, each, at no load</source>
+        <translation>Мощность каждого выравнивающего резистора на холостом ходу</translation>
+    </message>
+    <message>
+        <source>P = (Unl / n)^2 / R each</source>
+        <translation>P = (Unl / n)^2 / R каждого</translation>
+    </message>
+    <message>
+        <source>Bleeder as built</source>
+        <translation>Разрядный резистор в сборе</translation>
+    </message>
+    <message>
+        <source>R bleeder = n x R each / m</source>
+        <translation>R разр. = n x R каждого / m</translation>
+    </message>
+    <message>
+        <source>Bleeder power at Ua</source>
+        <translation>Мощность разрядного резистора при Ua</translation>
+    </message>
+    <message>
+        <source>P = Ua^2 / R bleeder</source>
+        <translation>P = Ua^2 / R разр.</translation>
+    </message>
+    <message>
+        <source>Time to the safe voltage</source>
+        <translation>Время разряда до безопасного напряжения</translation>
+    </message>
+    <message>
+        <source>t = R bleeder x C bank x ln(Unl / U safe)</source>
+        <translation>t = R разр. x C батареи x ln(Unl / U безоп.)</translation>
+    </message>
+    <message>
+        <source>Step-start resistor: energy while the bank charges</source>
+        <translation>Резистор плавного пуска: энергия при заряде батареи</translation>
+    </message>
+    <message>
+        <source>1/2 x C bank x Unl^2: an RC charge from zero loses in R as much as it stores</source>
+        <translation>1/2 x C батареи x Unl^2: при заряде RC-цепи с нуля в R теряется столько же, сколько запасается</translation>
+    </message>
+    <message>
+        <source>Step-start: inrush current</source>
+        <translation>Плавный пуск: бросок тока</translation>
+    </message>
+    <message>
+        <source>I = Unl / R step, on the high-voltage side</source>
+        <translation>I = Unl / R пуска, на стороне высокого напряжения</translation>
+    </message>
+    <message>
+        <source>Glitch resistor: least resistance</source>
+        <translation>Защитный резистор: наименьшее сопротивление</translation>
+    </message>
+    <message>
+        <source>R = Unl / I limit: a short across the tube leaves it alone across the bank</source>
+        <translation>R = Unl / I пред.: при пробое лампы он один оказывается на батарее</translation>
+    </message>
+    <message>
+        <source>Glitch resistor: power at the plate current</source>
+        <translation>Защитный резистор: мощность при анодном токе</translation>
+    </message>
+    <message>
+        <source>P = I^2 x R glitch</source>
+        <translation>P = I^2 x R защ.</translation>
+    </message>
+    <message>
+        <source>Glitch resistor: energy of one discharge</source>
+        <translation>Защитный резистор: энергия одного разряда</translation>
+    </message>
+    <message>
+        <source>1/2 x C bank x Unl^2: the whole bank through it</source>
+        <translation>1/2 x C батареи x Unl^2: вся батарея через него</translation>
+    </message>
+    <message>
+        <source>Plate dissipation cooled, one tube</source>
+        <translation>Охлаждаемая мощность рассеяния анода одной лампы</translation>
+    </message>
+    <message>
+        <source>The rating entered, else the design&apos;s dissipation per tube</source>
+        <translation>Введённое допустимое значение, иначе рассеяние по расчёту на одну лампу</translation>
+    </message>
+    <message>
+        <source>Plate dissipation at the operating point, one tube</source>
+        <translation>Мощность рассеяния анода в рабочей точке, одна лампа</translation>
+    </message>
+    <message>
+        <source>(Ua x Ia - Prf) / number of tubes, from the design</source>
+        <translation>(Ua x Ia - Prf) / число ламп, по расчёту</translation>
+    </message>
+    <message>
+        <source>Air density against sea level at 25 °C</source>
+        <translation>Плотность воздуха относительно уровня моря при 25 °C</translation>
+    </message>
+    <message>
+        <source>p / p0 x 298.15 K / (273.15 K + T inlet), p / p0 = (1 - 2.2558e-5 x h[m])^5.2559 (standard atmosphere)</source>
+        <translation>p / p0 x 298,15 K / (273,15 K + T вх.), p / p0 = (1 - 2,2558e-5 x h[м])^5,2559 (стандартная атмосфера)</translation>
+    </message>
+    <message>
+        <source>Cooling air at sea level and 25 °C, one tube (rule of thumb)</source>
+        <translation>Охлаждающий воздух на уровне моря при 25 °C, одна лампа (эмпирическое правило)</translation>
+    </message>
+    <message>
+        <source>Eimac: CFM = 3160 x P[kW] / dT[°F], dT[°F] = 1.8 x dT[°C]</source>
+        <translation>Eimac: CFM = 3160 x P[кВт] / dT[°F], dT[°F] = 1,8 x dT[°C]</translation>
+    </message>
+    <message>
+        <source>Cooling air, one tube (rule of thumb)</source>
+        <translation>Охлаждающий воздух, одна лампа (эмпирическое правило)</translation>
+    </message>
+    <message>
+        <source>The sea-level figure / density ratio: the same mass of air at the inlet&apos;s density</source>
+        <translation>Значение на уровне моря / отношение плотностей: та же масса воздуха при плотности на входе</translation>
+    </message>
+    <message>
+        <source>m³/h = CFM x 1.699</source>
+        <translation>м³/ч = CFM x 1,699</translation>
+    </message>
+    <message>
+        <source>Cooling air, all tubes (rule of thumb)</source>
+        <translation>Охлаждающий воздух, все лампы (эмпирическое правило)</translation>
+    </message>
+    <message>
+        <source>CFM of one tube x number of tubes</source>
+        <translation>CFM одной лампы x число ламп</translation>
+    </message>
+    <message>
+        <source>Back-pressure at that flow</source>
+        <translation>Противодавление при этом расходе</translation>
+    </message>
+    <message>
+        <source>The data sheet&apos;s back-pressure / density ratio</source>
+        <translation>Противодавление по справочнику / отношение плотностей</translation>
+    </message>
+    <message>
+        <source>1 inch of water = 249.09 Pa</source>
+        <translation>1 дюйм вод. ст. = 249,09 Па</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>uF</source>
+        <translation>мкФ</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>dB</source>
+        <translation>дБ</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>Дж</translation>
+    </message>
+    <message>
+        <source>kOhm</source>
+        <translation>кОм</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>CFM</source>
+        <translation>CFM</translation>
+    </message>
+    <message>
+        <source>m3/h</source>
+        <translation>м³/ч</translation>
+    </message>
+    <message>
+        <source>inH2O</source>
+        <translation>дюйм вод. ст.</translation>
+    </message>
+    <message>
+        <source>Pa</source>
+        <translation>Па</translation>
+    </message>
+    <message>
+        <source>The bleeder takes %1 s to bring the bank to the safe voltage, longer than the target of %2 s: use smaller equalising resistors.</source>
+        <translation>Разрядный резистор разряжает батарею до безопасного напряжения за %1 с, дольше заданных %2 с: возьмите выравнивающие резисторы меньшего сопротивления.</translation>
+    </message>
+    <message>
+        <source>Each capacitor sees %1 V at no load, over its rating of %2 V: put more in series.</source>
+        <translation>На каждом конденсаторе на холостом ходу %1 В, больше номинальных %2 В: включите больше последовательно.</translation>
+    </message>
+    <message>
+        <source>The glitch resistor dissipates %1 W at the plate current, over its rating of %2 W.</source>
+        <translation>Защитный резистор рассеивает при анодном токе %1 Вт, больше допустимых %2 Вт.</translation>
+    </message>
+    <message>
+        <source>Each tube dissipates %1 W at the operating point, over its rating of %2 W.</source>
+        <translation>Каждая лампа рассеивает в рабочей точке %1 Вт, больше допустимых %2 Вт.</translation>
+    </message>
+    <message>
+        <source>No warnings.</source>
+        <translation>Предупреждений нет.</translation>
+    </message>
+    <message>
+        <source>the design has no plate voltage or no plate current</source>
+        <translation>в расчёте нет анодного напряжения или анодного тока</translation>
+    </message>
+    <message>
+        <source>an entry is outside what a supply can have</source>
+        <translation>исходное значение вне возможных для источника питания</translation>
+    </message>
+    <message>
+        <source>the no-load voltage is not above the safe voltage</source>
+        <translation>напряжение холостого хода не выше безопасного</translation>
+    </message>
+    <message>
+        <source>Supply and cooling</source>
+        <translation>Питание и охлаждение</translation>
+    </message>
+    <message>
+        <source>Supply: an ideal rectifier and a capacitor-input filter, the plate current as a constant load; the no-load rise is the builder&apos;s entry. Cooling: Eimac&apos;s rule of thumb for the air through the tube&apos;s socket and chimney at sea level and 25 °C, scaled to the same mass of air at the altitude and inlet temperature; the data sheet&apos;s figures for the tube come first.</source>
+        <translation>Питание: идеальный выпрямитель с ёмкостным фильтром, анодный ток — постоянная нагрузка; рост напряжения на холостом ходу задаётся. Охлаждение: эмпирическое правило Eimac для воздуха через панель и трубу лампы на уровне моря при 25 °C, пересчитанное на ту же массу воздуха при заданных высоте и температуре; данные справочника на лампу важнее.</translation>
+    </message>
+    <message>
+        <source>Print the high-voltage supply&apos;s and the cooling air&apos;s figures as CSV (Name,Value,Unit) for the design&apos;s Ua, plate current and dissipation, with the Supply and Cooling window&apos;s default entries.</source>
+        <translation>Вывести параметры высоковольтного источника и охлаждающего воздуха в CSV (Name,Value,Unit) для Ua, анодного тока и рассеяния расчёта, с исходными данными окна «Питание и охлаждение» по умолчанию.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>proposed</source>
+        <translation>предложить</translation>
+    </message>
+    <message>
+        <source>the least</source>
+        <translation>наименьшее</translation>
+    </message>
+    <message>
+        <source>E12 below the need</source>
+        <translation>E12 ниже нужного</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>the design&apos;s</source>
+        <translation>по расчёту</translation>
     </message>
 </context>
 </TS>

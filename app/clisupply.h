@@ -1,0 +1,22 @@
+// --supply: the high-voltage supply's and the cooling air's figures for the
+// design at its frequency, as Name,Value,Unit CSV rows (English, "." as the
+// decimal point), with the Supply and Cooling window's default entries. The
+// warnings go to standard error.
+#pragma once
+
+#include "design/designstate.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace anodyne::cli {
+
+struct SupplyOutput {
+    QString csv;         // empty when there are no figures
+    QString fault;       // why not, worded
+    QStringList warnings;
+};
+
+SupplyOutput supplyOutput(const DesignState& state);
+
+} // namespace anodyne::cli

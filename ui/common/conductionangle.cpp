@@ -1,0 +1,80 @@
+#include "ui/common/conductionangle.h"
+
+#include "ui/common/texts_supply.h"
+
+#include "analysis/pulse.h"
+
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSettings>
+
+#include <cmath>
+
+namespace anodyne::ui {
+namespace {
+
+const QString kKey = QStringLiteral("emission/conductionAngle");
+
+QSettings settings()
+{
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"),
+                     QStringLiteral("anodyne-pa"));
+}
+
+bool inRange(double d)
+{
+    return std::isfinite(d) && d >= analysis::kLeastConductionDegrees && d <= analysis::kMostConductionDegrees;
+}
+
+} // namespace
+
+double conductionAngle()
+{
+    bool ok = false;
+    const double d = settings().value(kKey).toDouble(&ok);
+    return ok && inRange(d) ? d : analysis::kDefaultConductionDegrees;
+}
+
+void setConductionAngle(double degrees)
+{
+    if (!inRange(degrees) || degrees == conductionAngle())
+        return;
+    settings().setValue(kKey, degrees);
+    emit ConductionAngleNotifier::instance().changed();
+}
+
+ConductionAngleNotifier& ConductionAngleNotifier::instance()
+{
+    static ConductionAngleNotifier notifier;
+    return notifier;
+}
+
+ConductionAngleField::ConductionAngleField(QWidget* parent) : QWidget(parent)
+{
+    auto* label = new QLabel(text(EmittedText::ConductionAngle), this);
+    degrees_ = new QDoubleSpinBox(this);
+    degrees_->setObjectName(QStringLiteral("ConductionAngle"));
+    degrees_->setRange(analysis::kLeastConductionDegrees, analysis::kMostConductionDegrees);
+    degrees_->setDecimals(0);
+    degrees_->setSingleStep(10);
+    degrees_->setKeyboardTracking(false);
+    degrees_->setValue(conductionAngle());
+    label->setBuddy(degrees_);
+    const QString tip = text(EmittedText::ConductionAngleTip);
+    label->setToolTip(tip);
+    degrees_->setToolTip(tip);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(degrees_);
+    layout->addStretch(1);
+    connect(degrees_, &QDoubleSpinBox::valueChanged, this, [](double d) { setConductionAngle(d); });
+    // Another window's field (or a later one) changed it: show the stored angle.
+    connect(&ConductionAngleNotifier::instance(), &ConductionAngleNotifier::changed, this, [this] {
+        const QSignalBlocker quiet(degrees_);
+        degrees_->setValue(conductionAngle());
+    });
+}
+
+} // namespace anodyne::ui

@@ -1,0 +1,97 @@
+#include "ui/sheet/emittedtext.h"
+
+#include "ui/common/texts_supply.h"
+
+#include "analysis/emission.h"
+#include "analysis/pulse.h"
+#include "design/numtext.h"
+
+#include <QtCharts/QChart>
+#include <QtCharts/QScatterSeries>
+#include <QtCharts/QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace anodyne::ui {
+namespace {
+
+using E = EmittedText;
+
+QString db(double v, char sep)
+{
+    return QString::fromStdString(fixedText(static_cast<long double>(v), 1, sep)) + QLatin1Char(' ') +
+           text(SheetText::UnitDb);
+}
+
+QString metText(double emitted, int need)
+{
+    if (need <= 0)
+        return text(SheetText::NotApplicable);
+    // A harmonic the pulse does not hold is not emitted: it meets any rule.
+    return text(std::isnan(emitted) || -emitted >= need ? SheetText::Yes : SheetText::No);
+}
+
+} // namespace
+
+void addEmittedColumns(SheetContent& c, const analysis::DesignAnalysis& a, const analysis::PiLAnalysis* piL,
+                       double degrees, char sep)
+{
+    if (!c.valid)
+        return;
+    const QString title = text(SheetText::HarmonicsTitle);
+    SheetTable* h = nullptr;
+    for (SheetTable& t : c.tables)
+        if (t.title == title)
+            h = &t;
+    if (!h || h->rows.size() != a.harmonics.size())
+        return;
+    const bool withPiL = piL && piL->valid();
+    h->header << text(E::TubeCurrent) << text(E::Emitted) << text(E::EmittedMet);
+    if (withPiL)
+        h->header << text(E::PiLEmitted) << text(E::PiLEmittedMet);
+    for (std::size_t i = 0; i < a.harmonics.size(); ++i) {
+        const analysis::Harmonic& hm = a.harmonics[i];
+        const bool holds = analysis::pulseHolds(degrees, hm.n);
+        const int need = analysis::requiredAttenuationDb(hm.mhz);
+        const double emitted = analysis::emittedDb(static_cast<double>(hm.db), degrees, hm.n);
+        QStringList& row = h->rows[i];
+        row << (holds ? db(analysis::pulseHarmonicDb(degrees, hm.n), sep) : text(E::NotInPulse))
+            << (holds ? db(emitted, sep) : text(E::NotInPulse)) << metText(emitted, need);
+        if (withPiL) {
+            const double piLEmitted = analysis::emittedDb(static_cast<double>(piL->harmonics[i].db), degrees, hm.n);
+            row << (holds ? db(piLEmitted, sep) : text(E::NotInPulse)) << metText(piLEmitted, need);
+        }
+    }
+    c.model << text(E::ModelEmitted).arg(QString::fromStdString(fixedText(degrees, 0, sep)));
+    c.conductionDegrees = degrees;
+}
+
+void addEmittedMarks(QChart* chart, const analysis::DesignAnalysis& a, double degrees)
+{
+    if (!chart || !a.valid || !std::isfinite(degrees))
+        return;
+    auto* marks = new QScatterSeries;
+    marks->setName(text(E::EmittedSeries));
+    marks->setColor(QColor(128, 0, 160));
+    marks->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    marks->setMarkerSize(8);
+    double low = 0;
+    for (const analysis::Harmonic& h : a.harmonics) {
+        const double e = analysis::emittedDb(static_cast<double>(h.db), degrees, h.n);
+        if (std::isfinite(e)) {
+            marks->append(static_cast<double>(h.mhz), e);
+            low = std::min(low, e);
+        }
+    }
+    chart->addSeries(marks);
+    for (QAbstractAxis* axis : chart->axes()) {
+        marks->attachAxis(axis);
+        // The dB axis reaches down to the lowest mark.
+        auto* value = qobject_cast<QValueAxis*>(axis);
+        if (value && axis->alignment() == Qt::AlignLeft && low < value->min())
+            value->setMin(std::floor(low / 10.0) * 10.0);
+    }
+}
+
+} // namespace anodyne::ui
