@@ -24,7 +24,7 @@
 // depths thick at radio frequencies).
 #include "coil.h"
 
-#include "coillosses.h"
+#include "conductor.h"
 
 #include <cmath>
 #include <limits>

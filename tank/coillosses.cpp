@@ -1,10 +1,6 @@
 // The model of a coil's losses and self-resonance.
 //
-// Skin depth of copper: delta = sqrt(rho / (pi f mu0)), 66.1 um at 1 MHz.
-// A straight round conductor of radius r at radio frequency, x = r / delta: the
-// asymptotic series of the exact (Bessel) solution, R / Rdc = x/2 + 1/4 + 3/(32 x),
-// never below the direct-current resistance of a solid wire. Tubing is taken as its
-// outside surface: its wall is many skin depths thick (49 um at 1.8 MHz).
+// The straight conductor's RF resistance and the skin depth: conductor.cpp.
 // In the coil, the neighbouring turns crowd the current: R_coil = Phi x R_straight,
 // with Medhurst's proximity factor Phi, measured in the skin-effect limit
 // (R. G. Medhurst, "H.F. resistance and self-capacitance of single-layer solenoids",
@@ -28,7 +24,6 @@ namespace anodyne::tank {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMu0 = 4e-7 * kPi;
 
 // Medhurst's table: a row per conductor diameter / pitch 0, 0.1 .. 1.0, a column per
 // winding length / diameter below.
@@ -67,11 +62,6 @@ double alongRow(const std::array<double, 12>& row, double lengthOverDiameter)
 
 } // namespace
 
-double skinDepthUm(double mhz)
-{
-    return std::sqrt(kCopperResistivity / (kPi * mhz * 1e6 * kMu0)) * 1e6;
-}
-
 double proximityFactor(double lengthOverDiameter, double diameterOverPitch)
 {
     const double y = std::fmin(1.0, std::fmax(0.0, diameterOverPitch)) * 10.0;
@@ -79,15 +69,6 @@ double proximityFactor(double lengthOverDiameter, double diameterOverPitch)
     const double lower = alongRow(kPhi[i], lengthOverDiameter);
     const double upper = alongRow(kPhi[i + 1], lengthOverDiameter);
     return lower + (y - static_cast<double>(i)) * (upper - lower);
-}
-
-double straightResistanceOhm(const Conductor& c, double lengthM, double mhz)
-{
-    const double r = c.diameterMm * 1e-3 / 2.0;
-    const double direct = kCopperResistivity * lengthM / (kPi * r * r);
-    const double x = r / (skinDepthUm(mhz) * 1e-6);
-    const double rf = direct * (x / 2.0 + 0.25 + 3.0 / (32.0 * x));
-    return c.kind == ConductorKind::RoundWire ? std::fmax(direct, rf) : rf;
 }
 
 double coilResistanceOhm(const Winding& w, double turns, double mhz)

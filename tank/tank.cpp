@@ -166,6 +166,154 @@ TankFault checkOptions(const std::vector<TankBand>& bands, const TankOptions& o,
     return TankFault::None;
 }
 
+// The plate-side chain (the high bands' coil first, then the main coil) and a Pi-L's
+// load-side coil, each sized for the band that wants the most of it.
+struct Chains {
+    SizedChain plate;
+    SizedChain output;
+};
+
+Chains sizeChains(const std::vector<TankBand>& bands, const TankOptions& o)
+{
+    std::vector<int> high;
+    std::vector<int> rest;
+    std::vector<int> piL;
+    for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
+        const TankBand& b = bands[static_cast<std::size_t>(i)];
+        (o.highBandCoil && b.mhz >= o.highBandFromMHz ? high : rest).push_back(i);
+        if (b.l2Uh > 0.0)
+            piL.push_back(i);
+    }
+    const Wanted l1 = [](const TankBand& b) { return b.l1Uh; };
+    const Wanted l2 = [](const TankBand& b) { return b.l2Uh; };
+    Chains c;
+    addCoil(c.plate, CoilRole::HighBand, o.highBandWinding, bands, high, l1);
+    addCoil(c.plate, CoilRole::Main, o.mainCoil, bands, rest, l1);
+    addCoil(c.output, CoilRole::Output, o.outputCoil, bands, piL, l2);
+    return c;
+}
+
+// Band i's tap on the plate-side chain, its coil's load and their warnings; the tap's turns.
+double placePlateTap(TankPlan& plan, TankBandRow& r, const SizedChain& plate, const TankBand& b, int i,
+                     const TankOptions& o)
+{
+    const Tap t = placeTap(plate, i, b.l1Uh, b.mhz, o.unusedTurns);
+    r.tapTurns = t.turns;
+    r.exactTapTurns = t.exact;
+    r.tapCoil = plate.roles[t.position.coil];
+    r.tapTurnsInCoil = t.position.turnsInCoil;
+    r.l1AtTapUh = t.uhAtTap;
+    r.tapReached = t.reached;
+    tapWarnings(plan, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
+
+    const TapLoad load = tapLoad(plate.chain, t.turns, o.unusedTurns, b.mhz, b.coilRmsAmps);
+    r.voltsPerTurn = t.turns > 0.0 ? b.coilPeakVolts / t.turns : kNan;
+    r.coilResistanceOhm = load.resistanceOhm;
+    r.coilLossW = load.lossW;
+    r.unloadedQ = load.unloadedQ;
+    r.surfaceLoadWPerCm2 = load.surfaceLoadWPerCm2;
+    r.unusedResonanceMHz = load.unusedResonanceMHz;
+    if (load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
+        plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, load.surfaceLoadWPerCm2,
+                                 o.surfaceLimitWPerCm2});
+    if (load.unusedResonanceMHz > 0.0 && load.unusedResonanceMHz >= b.lowMHz / (1.0 + kUnusedResonanceMargin) &&
+        load.unusedResonanceMHz <= b.highMHz * (1.0 + kUnusedResonanceMargin))
+        plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
+                                 kUnusedResonanceMargin});
+    return t.turns;
+}
+
+// A Pi-L band's tap on the load-side coil, its load and warnings; the tap's turns.
+double placeOutputTap(TankPlan& plan, TankBandRow& r, const SizedChain& output, const TankBand& b, int i,
+                      const TankOptions& o)
+{
+    const Tap t2 = placeTap(output, i, b.l2Uh, b.mhz, o.unusedTurns);
+    r.l2Uh = b.l2Uh;
+    r.l2TapTurns = t2.turns;
+    r.l2ExactTapTurns = t2.exact;
+    r.l2AtTapUh = t2.uhAtTap;
+    r.l2RmsAmps = std::sqrt(b.prfWatts / b.raOhm);
+    const TapLoad l2load = tapLoad(output.chain, t2.turns, o.unusedTurns, b.mhz, r.l2RmsAmps);
+    r.l2LossW = l2load.lossW;
+    tapWarnings(plan, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
+    if (l2load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
+        plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, CoilRole::Output, l2load.surfaceLoadWPerCm2,
+                                 o.surfaceLimitWPerCm2});
+    const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
+    r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
+    return t2.turns;
+}
+
+// The capacitors' ranges of band i with its coils at their taps, and the loaded Q that
+// keeps the tuning capacitor at its minimum when it falls below.
+void rangeCapacitors(TankPlan& plan, TankBandRow& r, const SizedChain& plate, const TankBand& b, int i,
+                     const TankOptions& o)
+{
+    MatchRequest q;
+    q.reOhm = b.reOhm;
+    q.raOhm = b.raOhm;
+    q.ctPf = b.ctPf;
+    q.l1Uh = r.l1AtTapUh;
+    q.l2Uh = r.l2AtTapUh;
+    q.swr = o.loadSwr;
+    q.prfWatts = b.prfWatts;
+    q.uaVolts = b.uaVolts;
+    q.mhz = {b.lowMHz, b.mhz, b.highMHz};
+    const MatchRanges m = matchRanges(q);
+    r.tuningPf = m.tuningPf;
+    r.loadingPf = m.loadingPf;
+    r.tuningPeakVolts = m.tuningPeakVolts;
+    r.loadingPeakVolts = m.loadingPeakVolts;
+    r.matchedEverywhere = m.matchedEverywhere;
+    r.loadingPositive = m.loadingPositive;
+    if (!m.matchedEverywhere)
+        plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
+    if (!m.loadingPositive)
+        plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
+    r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
+    if (!r.tuningBelowMinimum)
+        return;
+    const double r2 = r.rmOhm > 0.0 ? r.rmOhm : b.raOhm;
+    // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
+    const auto coilAtQ = [&](double loadedQ) {
+        const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
+        const double tap = tapForInductance(plate.chain, uh, o.unusedTurns, b.mhz);
+        if (std::isnan(tap))
+            return kNan;
+        return tapInductanceUh(plate.chain, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
+    };
+    r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
+    plan.warnings.push_back(
+        {TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf, o.tuningMinimumPf});
+}
+
+// The plan's capacitor ranges and peak voltages over every band.
+void widenPlanRanges(TankPlan& plan, const TankBandRow& r)
+{
+    if (!std::isnan(r.tuningPf.minPf)) {
+        plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, r.tuningPf.minPf);
+        plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, r.tuningPf.maxPf);
+        plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, r.loadingPf.minPf);
+        plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, r.loadingPf.maxPf);
+    }
+    plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, r.tuningPeakVolts);
+    plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, r.loadingPeakVolts);
+}
+
+TankBandRow bandRow(const TankBand& b)
+{
+    TankBandRow r;
+    r.name = b.name;
+    r.mhz = b.mhz;
+    r.lowMHz = b.lowMHz;
+    r.highMHz = b.highMHz;
+    r.loadedQ = b.loadedQ;
+    r.l1Uh = b.l1Uh;
+    r.coilRmsAmps = b.coilRmsAmps;
+    r.coilPeakVolts = b.coilPeakVolts;
+    return r;
+}
+
 } // namespace
 
 TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
@@ -179,31 +327,15 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
     if (!plan.ok())
         return plan;
 
-    // The plate-side chain: the high bands' coil first, then the main coil.
-    std::vector<int> high;
-    std::vector<int> rest;
-    std::vector<int> piL;
-    for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
-        const TankBand& b = bands[static_cast<std::size_t>(i)];
-        (o.highBandCoil && b.mhz >= o.highBandFromMHz ? high : rest).push_back(i);
-        if (b.l2Uh > 0.0)
-            piL.push_back(i);
-    }
-    const Wanted l1 = [](const TankBand& b) { return b.l1Uh; };
-    const Wanted l2 = [](const TankBand& b) { return b.l2Uh; };
-    SizedChain plate;
-    addCoil(plate, CoilRole::HighBand, o.highBandWinding, bands, high, l1);
-    addCoil(plate, CoilRole::Main, o.mainCoil, bands, rest, l1);
-    SizedChain output;
-    addCoil(output, CoilRole::Output, o.outputCoil, bands, piL, l2);
-    if (plate.chain.empty()) {
+    const Chains chains = sizeChains(bands, o);
+    if (chains.plate.chain.empty()) {
         plan.fault = TankFault::BadBand;
         return plan;
     }
-    for (std::size_t k = 0; k < plate.chain.size(); ++k)
-        plan.coils.push_back(summarise(plate, k, bands));
-    for (std::size_t k = 0; k < output.chain.size(); ++k)
-        plan.coils.push_back(summarise(output, k, bands));
+    for (std::size_t k = 0; k < chains.plate.chain.size(); ++k)
+        plan.coils.push_back(summarise(chains.plate, k, bands));
+    for (std::size_t k = 0; k < chains.output.chain.size(); ++k)
+        plan.coils.push_back(summarise(chains.output, k, bands));
 
     std::vector<double> plateTaps;
     std::vector<double> outputTaps;
@@ -212,112 +344,17 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
     plan.loadingPf = {inf, -inf};
     for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
         const TankBand& b = bands[static_cast<std::size_t>(i)];
-        TankBandRow r;
-        r.name = b.name;
-        r.mhz = b.mhz;
-        r.lowMHz = b.lowMHz;
-        r.highMHz = b.highMHz;
-        r.loadedQ = b.loadedQ;
-        r.l1Uh = b.l1Uh;
-        r.coilRmsAmps = b.coilRmsAmps;
-        r.coilPeakVolts = b.coilPeakVolts;
-
-        const Tap t = placeTap(plate, i, b.l1Uh, b.mhz, o.unusedTurns);
-        r.tapTurns = t.turns;
-        r.exactTapTurns = t.exact;
-        r.tapCoil = plate.roles[t.position.coil];
-        r.tapTurnsInCoil = t.position.turnsInCoil;
-        r.l1AtTapUh = t.uhAtTap;
-        r.tapReached = t.reached;
-        tapWarnings(plan, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
-        plateTaps.push_back(t.turns);
-
-        const TapLoad load = tapLoad(plate.chain, t.turns, o.unusedTurns, b.mhz, b.coilRmsAmps);
-        r.voltsPerTurn = t.turns > 0.0 ? b.coilPeakVolts / t.turns : kNan;
-        r.coilResistanceOhm = load.resistanceOhm;
-        r.coilLossW = load.lossW;
-        r.unloadedQ = load.unloadedQ;
-        r.surfaceLoadWPerCm2 = load.surfaceLoadWPerCm2;
-        r.unusedResonanceMHz = load.unusedResonanceMHz;
-        if (load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-            plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, load.surfaceLoadWPerCm2,
-                                     o.surfaceLimitWPerCm2});
-        if (load.unusedResonanceMHz > 0.0 &&
-            load.unusedResonanceMHz >= b.lowMHz / (1.0 + kUnusedResonanceMargin) &&
-            load.unusedResonanceMHz <= b.highMHz * (1.0 + kUnusedResonanceMargin))
-            plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
-                                     kUnusedResonanceMargin});
-
-        double r2 = b.raOhm;
-        if (b.l2Uh > 0.0 && !output.chain.empty()) {
-            const Tap t2 = placeTap(output, i, b.l2Uh, b.mhz, o.unusedTurns);
-            r.l2Uh = b.l2Uh;
-            r.l2TapTurns = t2.turns;
-            r.l2ExactTapTurns = t2.exact;
-            r.l2AtTapUh = t2.uhAtTap;
-            r.l2RmsAmps = std::sqrt(b.prfWatts / b.raOhm);
-            const TapLoad l2load = tapLoad(output.chain, t2.turns, o.unusedTurns, b.mhz, r.l2RmsAmps);
-            r.l2LossW = l2load.lossW;
-            tapWarnings(plan, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
-            outputTaps.push_back(t2.turns);
-            if (l2load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-                plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, CoilRole::Output,
-                                         l2load.surfaceLoadWPerCm2, o.surfaceLimitWPerCm2});
-            const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
-            r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
-            r2 = r.rmOhm;
-        } else {
-            outputTaps.push_back(kNan);
-        }
-
-        MatchRequest q;
-        q.reOhm = b.reOhm;
-        q.raOhm = b.raOhm;
-        q.ctPf = b.ctPf;
-        q.l1Uh = r.l1AtTapUh;
-        q.l2Uh = r.l2AtTapUh;
-        q.swr = o.loadSwr;
-        q.prfWatts = b.prfWatts;
-        q.uaVolts = b.uaVolts;
-        q.mhz = {b.lowMHz, b.mhz, b.highMHz};
-        const MatchRanges m = matchRanges(q);
-        r.tuningPf = m.tuningPf;
-        r.loadingPf = m.loadingPf;
-        r.tuningPeakVolts = m.tuningPeakVolts;
-        r.loadingPeakVolts = m.loadingPeakVolts;
-        r.matchedEverywhere = m.matchedEverywhere;
-        r.loadingPositive = m.loadingPositive;
-        if (!m.matchedEverywhere)
-            plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
-        if (!m.loadingPositive)
-            plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
-        r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
-        if (r.tuningBelowMinimum) {
-            // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
-            const auto coilAtQ = [&](double loadedQ) {
-                const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
-                const double tap = tapForInductance(plate.chain, uh, o.unusedTurns, b.mhz);
-                if (std::isnan(tap))
-                    return kNan;
-                return tapInductanceUh(plate.chain, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
-            };
-            r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
-            plan.warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf,
-                                     o.tuningMinimumPf});
-        }
-        if (!std::isnan(m.tuningPf.minPf)) {
-            plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, m.tuningPf.minPf);
-            plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, m.tuningPf.maxPf);
-            plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, m.loadingPf.minPf);
-            plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, m.loadingPf.maxPf);
-        }
-        plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, m.tuningPeakVolts);
-        plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, m.loadingPeakVolts);
+        TankBandRow r = bandRow(b);
+        plateTaps.push_back(placePlateTap(plan, r, chains.plate, b, i, o));
+        const bool piL = b.l2Uh > 0.0 && !chains.output.chain.empty();
+        outputTaps.push_back(piL ? placeOutputTap(plan, r, chains.output, b, i, o) : kNan);
+        rangeCapacitors(plan, r, chains.plate, b, i, o);
+        widenPlanRanges(plan, r);
         plan.bands.push_back(r);
     }
-    closeTaps(plan, plateTaps, plate);
-    if (!output.chain.empty())
-        closeTaps(plan, outputTaps, output);
+    closeTaps(plan, plateTaps, chains.plate);
+    if (!chains.output.chain.empty())
+        closeTaps(plan, outputTaps, chains.output);
     if (plan.tuningPf.minPf > plan.tuningPf.maxPf) {
         plan.tuningPf = {kNan, kNan};
         plan.loadingPf = {kNan, kNan};

@@ -1,0 +1,29 @@
+// The conductor a coil is wound from, and what copper does at radio frequencies: its
+// resistivity, its skin depth and the RF resistance of a straight length.
+#pragma once
+
+namespace anodyne::tank {
+
+enum class ConductorKind { RoundWire, Tubing };
+
+struct Conductor {
+    ConductorKind kind = ConductorKind::Tubing;
+    double diameterMm = 6.35; // the wire's diameter, or the tubing's outside diameter
+};
+
+inline constexpr double kCopperResistivity = 1.7241e-8; // Ohm m, annealed copper at 20 degC (IACS)
+
+// American Wire Gauge (ASTM B258): 0.127 mm x 92^((36 - gauge) / 39); 0, -1, -2, -3 are 1/0 to 4/0.
+double awgDiameterMm(int gauge);
+
+Conductor roundWireAwg(int gauge);
+Conductor roundWireMm(double diameterMm);
+Conductor tubingMm(double outsideDiameterMm);
+
+// Copper's skin depth: 66.1 um / sqrt(f in MHz).
+double skinDepthUm(double mhz);
+
+// The conductor's RF resistance stretched straight, `lengthM` long, at `mhz`.
+double straightResistanceOhm(const Conductor& c, double lengthM, double mhz);
+
+} // namespace anodyne::tank
