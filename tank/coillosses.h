@@ -16,9 +16,23 @@ double proximityFactor(double lengthOverDiameter, double diameterOverPitch);
 double coilResistanceOhm(const Winding& w, double turns, double mhz);
 double unloadedQ(const Winding& w, double turns, double mhz);
 
+// Medhurst's self-capacitance per cm of the coil's diameter, in pF/cm, against
+// winding length / diameter: his table within 0.1 .. 50, his fitted formula beyond.
+double medhurstPfPerCm(double lengthOverDiameter);
+
 // Medhurst's self-capacitance of the coil (one end at ground), in pF, and the
 // self-resonant frequency it gives with the coil's inductance, in MHz.
 double selfCapacitancePf(const Winding& w, double turns);
 double selfResonanceMHz(const Winding& w, double turns);
+
+// The inductance `uh` with `selfPf` across it as its terminals show it at `mhz`,
+// L / (1 - w^2 L C); infinite at and past the resonance.
+double apparentInductanceUh(double uh, double selfPf, double mhz);
+// The same for the coil of `turns` turns with its own self-capacitance.
+double apparentInductanceUh(const Winding& w, double turns, double mhz);
+
+// The turns (continuous) whose apparent inductance at `mhz` is `uh`; NaN when the
+// winding or the inductance is not usable.
+double turnsForApparentInductance(const Winding& w, double uh, double mhz);
 
 } // namespace anodyne::tank

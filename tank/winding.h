@@ -6,13 +6,17 @@
 namespace anodyne::tank {
 
 struct Winding {
-    double formDiameterMm = 63.5; // the coil's diameter to the conductor's centre
+    double formDiameterMm = 63.5; // the form's (or mandrel's) diameter: the inside of the winding
     Conductor conductor;
     double pitchMm = 12.7;        // centre to centre of neighbouring turns
 };
 
-// Sizes finite and positive, the turns not touching (pitch at least the conductor's
-// diameter) and the conductor inside the coil's diameter.
+// The diameter to the conductor's centre, which the coil formulas take: the form's
+// diameter plus the conductor's.
+double meanDiameterMm(const Winding& w);
+
+// Sizes finite and positive, and the turns not touching (pitch at least the
+// conductor's diameter).
 bool windable(const Winding& w);
 
 } // namespace anodyne::tank

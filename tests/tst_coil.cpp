@@ -29,7 +29,7 @@ QByteArray figures(double got, double want) { return QByteArray::number(got, 'g'
 double tapByFormulaUh(const Winding& w, double total, double n, bool shorted, double mhz)
 {
     auto l = [&](double turns) {
-        return coilref::inductanceUh(w.formDiameterMm, w.conductor.diameterMm, w.pitchMm, turns, mhz);
+        return coilref::inductanceUh(meanDiameterMm(w), w.conductor.diameterMm, w.pitchMm, turns, mhz);
     };
     if (!shorted || total - n < 1e-9)
         return l(n);
@@ -147,7 +147,7 @@ void TestCoil::inductanceBySecondRoute()
     QFETCH(double, turns);
     QFETCH(double, mhz);
     const double uh = inductanceUh(winding, turns, mhz);
-    const double ref = coilref::inductanceUh(winding.formDiameterMm, winding.conductor.diameterMm, winding.pitchMm,
+    const double ref = coilref::inductanceUh(meanDiameterMm(winding), winding.conductor.diameterMm, winding.pitchMm,
                                              turns, mhz);
     QVERIFY2(near(uh, ref, 5e-5), figures(uh, ref));
     const double back = turnsForInductance(winding, uh, mhz);
@@ -164,7 +164,7 @@ void TestCoil::wheeler_data()
     // diameter, or ks + km near zero at a pitch about 3 x the wire).
     QTest::newRow("63.5 mm tubing at 12.7 mm, 7.42 turns") << Winding{63.5, tubingMm(6.35), 12.7} << 7.42 << kNan;
     QTest::newRow("63.5 mm, 8 AWG at 6.5 mm, 18 turns") << Winding{63.5, roundWireAwg(8), 6.5} << 18.0 << kNan;
-    QTest::newRow("63.5 mm, l = 0.82 r") << Winding{63.5, roundWireAwg(10), 5.2} << 5.0 << kNan;
+    QTest::newRow("63.5 mm, l = 0.82 r") << Winding{63.5 - awgDiameterMm(10), roundWireAwg(10), 5.2} << 5.0 << kNan;
     QTest::newRow("100 mm, 0.5 mm wire at 0.55 mm, 100 turns")
         << Winding{100, roundWireMm(0.5), 0.55} << 100.0 << 0.02;
     QTest::newRow("63.5 mm, 12 AWG at 6.2 mm, 15 turns") << Winding{63.5, roundWireAwg(12), 6.2} << 15.0 << 0.02;
@@ -177,8 +177,8 @@ void TestCoil::wheeler()
     QFETCH(double, turns);
     QFETCH(double, roundWireTolerance);
     const double length = windingLengthMm(winding, turns);
-    QVERIFY(length > 0.8 * winding.formDiameterMm / 2.0);
-    const double wheeler = coilref::wheelerUh(winding.formDiameterMm, turns, length);
+    QVERIFY(length > 0.8 * meanDiameterMm(winding) / 2.0);
+    const double wheeler = coilref::wheelerUh(meanDiameterMm(winding), turns, length);
     const double sheet = sheetInductanceUh(winding, turns);
     QVERIFY2(near(sheet, wheeler, 0.01), figures(sheet, wheeler));
     if (!std::isnan(roundWireTolerance)) {
@@ -189,9 +189,10 @@ void TestCoil::wheeler()
 
 void TestCoil::referenceCoil()
 {
-    // 1.751 uH on a 63.5 mm form, 6.35 mm tubing at a 12.7 mm pitch: 7.42 turns, 94.2 mm,
-    // by Rosa's formulas as published (current spread evenly over the conductor).
-    const Winding w{63.5, tubingMm(6.35), 12.7};
+    // 1.751 uH of 6.35 mm tubing at a 12.7 mm pitch, 63.5 mm to the tubing's centre (a
+    // 57.15 mm form): 7.42 turns, 94.2 mm, by Rosa's formulas as published (current
+    // spread evenly over the conductor).
+    const Winding w{57.15, tubingMm(6.35), 12.7};
     const double stat = turnsForInductance(w, 1.751, kUniformCurrent);
     QCOMPARE(std::round(stat * 100.0) / 100.0, 7.42);
     QCOMPARE(std::round(windingLengthMm(w, stat) * 10.0) / 10.0, 94.2);
@@ -235,7 +236,7 @@ void TestCoil::skinEffect()
     if (radiusOverDepth < 5.0)
         return;
     // The internal inductance the coil loses at that frequency against its static value.
-    const Winding w{63.5, wire, 4.0 * r * 1e3};
+    const Winding w{63.5 - wire.diameterMm, wire, 4.0 * r * 1e3};
     const double turns = 10.0;
     const double staticUh = inductanceUh(w, turns, kUniformCurrent);
     const double share = 1.0 - (staticUh - inductanceUh(w, turns, mhz)) /
@@ -269,7 +270,7 @@ void TestCoil::proximityInterpolation()
 void TestCoil::medhurstSelfCapacitance()
 {
     // Medhurst's measured H = C / D (pF per cm of diameter): 0.46 at l/D = 1, 0.50 at l/D = 2.
-    const Winding w{100.0, roundWireAwg(14), 5.0};
+    const Winding w{100.0 - awgDiameterMm(14), roundWireAwg(14), 5.0}; // 100 mm to the wire's centre
     QVERIFY(std::fabs(selfCapacitancePf(w, 20.0) / 10.0 - 0.46) < 0.01);
     QVERIFY(std::fabs(selfCapacitancePf(w, 40.0) / 10.0 - 0.50) < 0.01);
     // The self-resonance is the coil's inductance with that capacitance.
@@ -321,8 +322,9 @@ void TestCoil::taps()
 
 void TestCoil::chainOfTwoCoils()
 {
-    // A tubing coil for the high bands before a wire coil: uncoupled, in series.
-    const Winding tubing{63.5, tubingMm(6.35), 12.7};
+    // A tubing coil for the high bands before a wire coil: uncoupled, in series; 63.5 mm
+    // to the tubing's centre.
+    const Winding tubing{63.5 - 6.35, tubingMm(6.35), 12.7};
     const Winding wire{63.5, roundWireAwg(8), 6.5};
     const CoilChain chain{{tubing, 6.0}, {wire, 18.1}};
     const double mhz = 7.06;
@@ -346,7 +348,7 @@ void TestCoil::chainOfTwoCoils()
 void TestCoil::shortedTurnsAddTheirLoss()
 {
     // Shorted turns carry M / L(N - n) of the tap's current: their loss adds, reflected.
-    const Winding w{63.5, tubingMm(6.35), 12.7};
+    const Winding w{63.5 - 6.35, tubingMm(6.35), 12.7}; // 63.5 mm to the tubing's centre
     const CoilChain chain{{w, 12.0}};
     const double mhz = 21.08;
     const double n = 4.4;
