@@ -1,5 +1,7 @@
 #include "cliwords.h"
 
+#include "coilcli.h"
+
 #include "echo.h"
 #include "tubesource.h"
 
@@ -48,6 +50,7 @@ QString helpText(const QString& program)
             line = line.arg(names.join(QLatin1String(", ")));
         out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(26) + line + QLatin1Char('\n');
     }
+    out += coilHelpLines();
     return out + QLatin1Char('\n') + text(CliText::HelpExitCodes) + QLatin1Char('\n');
 }
 

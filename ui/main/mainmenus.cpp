@@ -7,6 +7,7 @@
 #include "ui/common/recentfiles.h"
 #include "ui/common/language.h"
 #include "ui/common/texts.h"
+#include "ui/coil/coilwindow.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/tubemenu.h"
 
@@ -64,6 +65,8 @@ void MainWindow::buildMenus()
     addAction(design, "MTankBuilder", text(TankText::MenuItem), {QKeySequence(Qt::CTRL | Qt::Key_T)},
               &MainWindow::showTankBuilder)
         ->setShortcutContext(Qt::ApplicationShortcut);
+    QAction* coilCalculator = design->addAction(text(CoilText::MenuItem), this, [this] { showCoilCalculator(this); });
+    coilCalculator->setObjectName(QStringLiteral("MCoilCalculator"));
 
     QMenu* tube = bar->addMenu(text(PresetText::TubeMenu));
     tube->setObjectName(QStringLiteral("MTube"));
