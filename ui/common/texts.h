@@ -118,6 +118,7 @@ enum class CoilText {
     FaultWinding, FaultFrequency, FaultInductance, FaultTurns, FaultOptions, Model,
     HelpCoil, HelpInductance, HelpTurns, HelpAwg, CliUnknown, CliMissing, CliTwo, CliNotANumber, CliNotPositive,
     CliBadAwg, CliPitch, CliNoTurns, CliAboveResonance, SummaryInPlace,
+    SheetLoadedQ, SheetOperatingQ, OutputQTip,
 };
 
 // The command line: its help, its error lines, the Pi-L and tank figures it prints

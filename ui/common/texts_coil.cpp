@@ -82,8 +82,15 @@ constexpr std::array kCoilTexts{
                       "The unloaded Q is the free-air Q; the coil's loss and surface load are taken at the Q in "
                       "place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil's "
                       "apparent inductance with its self-capacitance and a %3 mm lead to the band switch."),
+    // The design sheet's and the band table's two Q figures of the output Pi.
+    QT_TRANSLATE_NOOP("CoilCalculator", "Loaded Q = Re / XC1"),
+    QT_TRANSLATE_NOOP("CoilCalculator", "Operating Q = XL / Rv, as handbook Pi tables give it"),
+    QT_TRANSLATE_NOOP("CoilCalculator",
+                      "Loaded Q = Re / XC1, this program's definition. Handbook Pi tables since the mid-1990s give "
+                      "the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a "
+                      "table's Q with the design sheet's operating Q."),
 };
-static_assert(kCoilTexts.size() == static_cast<std::size_t>(CoilText::SummaryInPlace) + 1);
+static_assert(kCoilTexts.size() == static_cast<std::size_t>(CoilText::OutputQTip) + 1);
 
 } // namespace
 
