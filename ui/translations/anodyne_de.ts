@@ -411,6 +411,18 @@ Achten Sie auf Updates.</translation>
         <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
         <translation>Die Leerlaufgüte ist die Güte im freien Raum; Verlust und Oberflächenbelastung der Spule gelten für die eingebaute Güte, das %1-Fache davon, mit dem Kupfer bei %2 °C. Jede Anzapfung ist für die wirksame Induktivität der Spule mit ihrer Eigenkapazität und einer %3 mm langen Leitung zum Bandschalter gewählt.</translation>
     </message>
+    <message>
+        <source>Loaded Q = Re / XC1</source>
+        <translation>Belastete Güte = Re / XC1</translation>
+    </message>
+    <message>
+        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
+        <translation>Arbeitsgüte = XL / Rv, wie Pi-Filter-Tabellen der Handbücher sie angeben</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
+        <translation>Belastete Güte = Re / XC1, wie dieses Programm sie definiert. Pi-Filter-Tabellen der Handbücher seit Mitte der 1990er geben die Arbeitsgüte XL / Rv (= Q1 + Q2) an, die für dasselbe Netzwerk höher ist: vergleichen Sie die Güte einer Tabelle mit der Arbeitsgüte im Auslegungsblatt.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

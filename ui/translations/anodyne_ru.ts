@@ -411,6 +411,18 @@ Check updates.</source>
         <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
         <translation>Собственная добротность — добротность в свободном пространстве; потери и поверхностная нагрузка катушки считаются по добротности на месте, в %1 раза от неё, при температуре меди %2 °C. Каждый отвод выбран по кажущейся индуктивности катушки с её собственной ёмкостью и проводом %3 мм к переключателю диапазонов.</translation>
     </message>
+    <message>
+        <source>Loaded Q = Re / XC1</source>
+        <translation>Нагруженная добротность = Re / XC1</translation>
+    </message>
+    <message>
+        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
+        <translation>Рабочая добротность = XL / Rv, как в таблицах П-контуров справочников</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
+        <translation>Нагруженная добротность = Re / XC1, как её определяет эта программа. Таблицы П-контуров в справочниках с середины 1990-х дают рабочую добротность XL / Rv (= Q1 + Q2), которая для того же контура выше: сравнивайте добротность из таблицы с рабочей добротностью в расчётном листе.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
