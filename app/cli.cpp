@@ -2,6 +2,7 @@
 
 #include "clioptions.h"
 #include "clisupply.h"
+#include "coilcli.h"
 #include "clitables.h"
 #include "cliwords.h"
 #include "tubesource.h"
@@ -239,6 +240,14 @@ int runDesign(const Request& r, const DesignEntries& entries)
 
 int run(const std::vector<std::string>& arguments)
 {
+    if (asksForCoil(arguments)) {
+        const CoilRun coil = runCoil(arguments);
+        if (!coil.error.isEmpty())
+            complain(coil.error);
+        if (!coil.note.isEmpty())
+            complain(coil.note);
+        return coil.out.isEmpty() ? coil.code : writeOut(coil.out, coil.code);
+    }
     const Parsed parsed = parseArguments(arguments);
     if (const auto* e = std::get_if<UsageError>(&parsed)) {
         complain(usageWording(*e));

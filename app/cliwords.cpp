@@ -1,5 +1,7 @@
 #include "cliwords.h"
 
+#include "coilcli.h"
+
 #include "echo.h"
 #include "tubesource.h"
 
@@ -47,6 +49,7 @@ QString helpText(const QString& program)
                   QLatin1String("\n\n") + text(CliText::HelpOptions) + QLatin1Char('\n');
     for (const auto& [option, line] : options)
         out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(26) + line + QLatin1Char('\n');
+    out += coilHelpLines();
     return out + QLatin1Char('\n') + text(CliText::HelpExitCodes) + QLatin1Char('\n');
 }
 

@@ -1,7 +1,8 @@
 // The model of a single-layer air coil.
 //
 // The current sheet: N turns over the length l = N x p (p the pitch) on the diameter D
-// to the conductor's centre, L = mu0 pi D^2 N^2 K / (4 l), with Nagaoka's coefficient K
+// to the conductor's centre (the form's diameter, which the builder enters, plus the
+// conductor's), L = mu0 pi D^2 N^2 K / (4 l), with Nagaoka's coefficient K
 // by Lundin's handbook formula (Proc. IEEE 73 (1985) 1428, within 3 ppm):
 //   D/l <= 1:  K = f1((D/l)^2) - 4 (D/l) / (3 pi)
 //   D/l >  1:  y = l/D, K = (2y/pi) [(ln(4/y) - 1/2) f1(y^2) + f2(y^2)]
@@ -24,7 +25,7 @@
 // depths thick at radio frequencies).
 #include "coil.h"
 
-#include "coillosses.h"
+#include "conductor.h"
 
 #include <cmath>
 #include <limits>
@@ -56,10 +57,7 @@ double nagaokaCoefficient(double diameterOverLength)
 double rosaSelfCorrection(const Winding& w, double mhz)
 {
     const double d = w.conductor.diameterMm;
-    double internal = 1.0; // share of the static internal inductance left
-    if (mhz > 0.0)
-        internal = std::fmin(1.0, 2.0 * skinDepthUm(mhz) * 1e-3 / (d / 2.0));
-    return 1.5 - internal / 4.0 - std::log(2.0 * w.pitchMm / d);
+    return 1.5 - internalInductanceShare(w.conductor, mhz) / 4.0 - std::log(2.0 * w.pitchMm / d);
 }
 
 double rosaMutualCorrection(double turns)
@@ -74,7 +72,7 @@ double sheetInductanceUh(const Winding& w, double turns)
 {
     if (!(turns > 0.0))
         return 0.0;
-    const double dia = w.formDiameterMm * kMm;
+    const double dia = meanDiameterMm(w) * kMm;
     const double len = turns * w.pitchMm * kMm;
     return kMu0 * kPi * dia * dia * turns * turns * nagaokaCoefficient(dia / len) / (4.0 * len) * 1e6;
 }
@@ -83,7 +81,7 @@ double inductanceUh(const Winding& w, double turns, double mhz)
 {
     if (!(turns > 0.0))
         return 0.0;
-    const double radius = w.formDiameterMm * kMm / 2.0;
+    const double radius = meanDiameterMm(w) * kMm / 2.0;
     const double roundWire = kMu0 * radius * turns * (rosaSelfCorrection(w, mhz) + rosaMutualCorrection(turns)) * 1e6;
     return sheetInductanceUh(w, turns) - roundWire;
 }
@@ -117,7 +115,7 @@ double windingLengthMm(const Winding& w, double turns)
 
 double conductorLengthM(const Winding& w, double turns)
 {
-    return turns * std::hypot(kPi * w.formDiameterMm, w.pitchMm) * kMm;
+    return turns * std::hypot(kPi * meanDiameterMm(w), w.pitchMm) * kMm;
 }
 
 } // namespace anodyne::tank

@@ -1,20 +1,25 @@
 // The model of a coil's losses and self-resonance.
 //
-// Skin depth of copper: delta = sqrt(rho / (pi f mu0)), 66.1 um at 1 MHz.
-// A straight round conductor of radius r at radio frequency, x = r / delta: the
-// asymptotic series of the exact (Bessel) solution, R / Rdc = x/2 + 1/4 + 3/(32 x),
-// never below the direct-current resistance of a solid wire. Tubing is taken as its
-// outside surface: its wall is many skin depths thick (49 um at 1.8 MHz).
+// The straight conductor's RF resistance and the skin depth: conductor.cpp.
 // In the coil, the neighbouring turns crowd the current: R_coil = Phi x R_straight,
 // with Medhurst's proximity factor Phi, measured in the skin-effect limit
 // (R. G. Medhurst, "H.F. resistance and self-capacitance of single-layer solenoids",
 // Wireless Engineer 24 (1947) 35-43 and 80-92; his table of Phi against l/D and d/p,
 // interpolated linearly, and in D/l between l/D = 10 and the infinitely long coil).
-// Self-capacitance: Medhurst's formula fitted to his measurements with one end of the
-// coil at ground, C = D (0.1126 l/D + 0.08 + 0.27 sqrt(D/l)) pF with D in cm, and the
-// self-resonance f = 1 / (2 pi sqrt(L C)).
-// The unloaded Q = 2 pi f L / R is that of a coil in free space with clean copper: a
-// coil in a cabinet, near the band switch and the capacitors, reaches less.
+// Self-capacitance, one end of the coil at ground: Medhurst's table of C/D in pF per cm
+// of diameter against l/D from 0.1 to 50 (the same paper, Table A; measured within
+// some 5 %), interpolated linearly within it. Outside the table his fitted formula
+// C/D = 0.1126 l/D + 0.08 + 0.27 sqrt(D/l), scaled to meet the table's end value so
+// that the two join without a step. The fit alone falls 5-8 % below the table for
+// l/D 2.5 to 5. D is the diameter to the conductor's centre. The self-resonance is
+// f = 1 / (2 pi sqrt(L C)).
+// Apparent inductance: below the self-resonance the coil behaves as L with Cself
+// across it, so at f its terminals show L' = L / (1 - (2 pi f)^2 L Cself), the figure
+// a bridge measures and the network sees; at and past the self-resonance the coil is
+// no inductor (taken as infinite, beyond any tap wanted).
+// The unloaded Q = 2 pi f L / R is that of a coil in free space with clean copper at
+// the conductor's temperature (free-air Q): a coil in a cabinet, near the band switch,
+// the capacitors and the walls, reaches less.
 #include "coillosses.h"
 
 #include "coil.h"
@@ -28,7 +33,6 @@ namespace anodyne::tank {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr double kMu0 = 4e-7 * kPi;
 
 // Medhurst's table: a row per conductor diameter / pitch 0, 0.1 .. 1.0, a column per
 // winding length / diameter below.
@@ -65,11 +69,35 @@ double alongRow(const std::array<double, 12>& row, double lengthOverDiameter)
     return row[i] + t * (row[i + 1] - row[i]);
 }
 
+// Medhurst's Table A: l/D and C/D in pF/cm.
+constexpr std::array<double, 33> kCapLengthOverDiameter{0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4, 0.45, 0.5, 0.6, 0.7,
+                                                         0.8, 0.9,  1.0, 1.5,  2.0, 2.5,  3.0, 3.5,  4.0, 4.5, 5.0,
+                                                         6.0, 7.0,  8.0, 9.0,  10,  15,   20,  25,   30,  40,  50};
+constexpr std::array<double, 33> kCapPfPerCm{0.96, 0.79, 0.70, 0.64, 0.60, 0.57, 0.54, 0.52, 0.50, 0.48, 0.47,
+                                             0.46, 0.46, 0.46, 0.47, 0.50, 0.56, 0.61, 0.67, 0.72, 0.77, 0.81,
+                                             0.92, 1.01, 1.12, 1.22, 1.32, 1.86, 2.36, 2.9,  3.4,  4.6,  5.8};
+
+double medhurstFitPfPerCm(double ld)
+{
+    return 0.1126 * ld + 0.08 + 0.27 / std::sqrt(ld);
+}
+
 } // namespace
 
-double skinDepthUm(double mhz)
+double medhurstPfPerCm(double lengthOverDiameter)
 {
-    return std::sqrt(kCopperResistivity / (kPi * mhz * 1e6 * kMu0)) * 1e6;
+    const double x = lengthOverDiameter;
+    if (!(x > 0.0) || !std::isfinite(x))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (x <= kCapLengthOverDiameter.front())
+        return kCapPfPerCm.front() * medhurstFitPfPerCm(x) / medhurstFitPfPerCm(kCapLengthOverDiameter.front());
+    if (x >= kCapLengthOverDiameter.back())
+        return kCapPfPerCm.back() * medhurstFitPfPerCm(x) / medhurstFitPfPerCm(kCapLengthOverDiameter.back());
+    std::size_t i = 0;
+    while (x > kCapLengthOverDiameter[i + 1])
+        ++i;
+    const double t = (x - kCapLengthOverDiameter[i]) / (kCapLengthOverDiameter[i + 1] - kCapLengthOverDiameter[i]);
+    return kCapPfPerCm[i] + t * (kCapPfPerCm[i + 1] - kCapPfPerCm[i]);
 }
 
 double proximityFactor(double lengthOverDiameter, double diameterOverPitch)
@@ -81,20 +109,11 @@ double proximityFactor(double lengthOverDiameter, double diameterOverPitch)
     return lower + (y - static_cast<double>(i)) * (upper - lower);
 }
 
-double straightResistanceOhm(const Conductor& c, double lengthM, double mhz)
-{
-    const double r = c.diameterMm * 1e-3 / 2.0;
-    const double direct = kCopperResistivity * lengthM / (kPi * r * r);
-    const double x = r / (skinDepthUm(mhz) * 1e-6);
-    const double rf = direct * (x / 2.0 + 0.25 + 3.0 / (32.0 * x));
-    return c.kind == ConductorKind::RoundWire ? std::fmax(direct, rf) : rf;
-}
-
 double coilResistanceOhm(const Winding& w, double turns, double mhz)
 {
     if (!(turns > 0.0))
         return 0.0;
-    const double phi = proximityFactor(windingLengthMm(w, turns) / w.formDiameterMm, w.conductor.diameterMm / w.pitchMm);
+    const double phi = proximityFactor(windingLengthMm(w, turns) / meanDiameterMm(w), w.conductor.diameterMm / w.pitchMm);
     return phi * straightResistanceOhm(w.conductor, conductorLengthM(w, turns), mhz);
 }
 
@@ -107,9 +126,8 @@ double selfCapacitancePf(const Winding& w, double turns)
 {
     if (!(turns > 0.0))
         return 0.0;
-    const double dCm = w.formDiameterMm / 10.0;
-    const double ld = windingLengthMm(w, turns) / w.formDiameterMm;
-    return dCm * (0.1126 * ld + 0.08 + 0.27 / std::sqrt(ld));
+    const double dMm = meanDiameterMm(w);
+    return dMm / 10.0 * medhurstPfPerCm(windingLengthMm(w, turns) / dMm);
 }
 
 double selfResonanceMHz(const Winding& w, double turns)
@@ -121,6 +139,44 @@ double selfResonanceMHz(const Winding& w, double turns)
     for (int i = 0; i < 4; ++i)
         mhz = 1.0 / (2.0 * kPi * std::sqrt(inductanceUh(w, turns, mhz) * 1e-6 * c)) / 1e6;
     return mhz;
+}
+
+double apparentInductanceUh(double uh, double selfPf, double mhz)
+{
+    const double w = 2.0 * kPi * mhz * 1e6;
+    const double lc = w * w * uh * 1e-6 * selfPf * 1e-12;
+    if (!(lc < 1.0))
+        return std::numeric_limits<double>::infinity();
+    return uh / (1.0 - lc);
+}
+
+double apparentInductanceUh(const Winding& w, double turns, double mhz)
+{
+    if (!(turns > 0.0))
+        return 0.0;
+    return apparentInductanceUh(inductanceUh(w, turns, mhz), selfCapacitancePf(w, turns), mhz);
+}
+
+double turnsForApparentInductance(const Winding& w, double uh, double mhz)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!windable(w) || !(uh > 0.0) || !std::isfinite(uh))
+        return nan;
+    // The apparent inductance rises with the turns (to infinity at the self-resonance):
+    // one crossing of any positive value.
+    double lo = 0.0;
+    double hi = 1.0;
+    while (apparentInductanceUh(w, hi, mhz) < uh) {
+        lo = hi;
+        hi *= 2.0;
+        if (hi > 1e6)
+            return nan;
+    }
+    for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (apparentInductanceUh(w, mid, mhz) < uh ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2.0;
 }
 
 } // namespace anodyne::tank

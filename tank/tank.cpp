@@ -35,7 +35,39 @@ struct SizedChain {
     std::vector<CoilRole> roles;
     std::vector<int> sizingBand;     // per coil
     std::vector<double> sizingExact; // per coil: that band's exact tap, from the chain's start
+    double leadMm = 0;               // each tap's lead to the band switch
 };
+
+// The lead from a tap on coil `k` to the band switch, of that coil's conductor, in uH.
+double leadUh(const SizedChain& sc, std::size_t k, double mhz)
+{
+    return straightInductanceNh(sc.chain[k].winding.conductor, sc.leadMm, mhz) * 1e-3;
+}
+
+// The inductance the network sees at a tap: the coil's apparent inductance and the lead.
+double seenAtTapUh(const SizedChain& sc, double tap, UnusedTurns unused, double mhz)
+{
+    return tapApparentUh(sc.chain, tap, unused, mhz) + leadUh(sc, locateTap(sc.chain, tap).coil, mhz);
+}
+
+// The tap (continuous) where the coil and its lead give `uh`; NaN when the chain has less.
+double tapForSeenUh(const SizedChain& sc, double uh, UnusedTurns unused, double mhz)
+{
+    // The lead's conductor is that of the coil the tap falls on: start on the first
+    // coil and move on when the tap falls further.
+    std::size_t k = 0;
+    double tap = kNan;
+    for (std::size_t pass = 0; pass < sc.chain.size(); ++pass) {
+        tap = tapForApparentInductance(sc.chain, uh - leadUh(sc, k, mhz), unused, mhz);
+        if (std::isnan(tap))
+            return tap;
+        const std::size_t on = locateTap(sc.chain, tap).coil;
+        if (on == k)
+            break;
+        k = on;
+    }
+    return tap;
+}
 
 using Wanted = std::function<double(const TankBand&)>;
 
@@ -53,10 +85,12 @@ void addCoil(SizedChain& sc, CoilRole role, const Winding& w, const std::vector<
     if (pick < 0)
         return;
     const TankBand& b = bands[static_cast<std::size_t>(pick)];
-    double before = 0;
+    // The coils before at their apparent inductance, this coil's far end the band's
+    // tap with its lead.
+    double before = straightInductanceNh(w.conductor, sc.leadMm, b.mhz) * 1e-3;
     for (const ChainCoil& c : sc.chain)
-        before += inductanceUh(c.winding, c.turns, b.mhz);
-    const double exact = turnsForInductance(w, wanted(b) - before, b.mhz);
+        before += apparentInductanceUh(c.winding, c.turns, b.mhz);
+    const double exact = turnsForApparentInductance(w, wanted(b) - before, b.mhz);
     if (!(tenth(exact) > 0.0))
         return;
     sc.sizingExact.push_back(chainTurns(sc.chain) + exact);
@@ -86,13 +120,13 @@ Tap placeTap(const SizedChain& sc, int band, double uh, double mhz, UnusedTurns 
         }
     }
     if (t.turns == 0.0) {
-        t.exact = tapForInductance(sc.chain, uh, unused, mhz);
+        t.exact = tapForSeenUh(sc, uh, unused, mhz);
         t.reached = !std::isnan(t.exact);
         if (!t.reached)
             t.exact = total;
         t.turns = std::min(total, tenth(t.exact));
     }
-    t.uhAtTap = tapInductanceUh(sc.chain, t.turns, unused, mhz);
+    t.uhAtTap = seenAtTapUh(sc, t.turns, unused, mhz);
     t.position = locateTap(sc.chain, t.turns);
     return t;
 }
@@ -108,6 +142,7 @@ CoilSummary summarise(const SizedChain& sc, std::size_t k, const std::vector<Tan
     s.conductorLengthM = conductorLengthM(c.winding, c.turns);
     s.sizedAtMHz = bands[static_cast<std::size_t>(sc.sizingBand[k])].mhz;
     s.inductanceUh = inductanceUh(c.winding, c.turns, s.sizedAtMHz);
+    s.apparentInductanceUh = apparentInductanceUh(c.winding, c.turns, s.sizedAtMHz);
     s.selfCapacitancePf = selfCapacitancePf(c.winding, c.turns);
     s.selfResonanceMHz = selfResonanceMHz(c.winding, c.turns);
     return s;
@@ -120,7 +155,7 @@ void tapWarnings(TankPlan& plan, const SizedChain& sc, const Tap& t, int band, d
     const CoilRole role = sc.roles[t.position.coil];
     if (!t.reached)
         plan.warnings.push_back({TankWarningKind::TapBeyondCoil, band, -1, role,
-                                 tapInductanceUh(sc.chain, chainTurns(sc.chain), unused, mhz), wantedUh});
+                                 seenAtTapUh(sc, chainTurns(sc.chain), unused, mhz), wantedUh});
     if (t.position.turnsInCoil < 1.0)
         plan.warnings.push_back({TankWarningKind::TapUnderOneTurn, band, -1, role, t.position.turnsInCoil, 1.0});
     const double rest = sc.chain[t.position.coil].turns - t.position.turnsInCoil;
@@ -150,7 +185,9 @@ TankFault checkOptions(const std::vector<TankBand>& bands, const TankOptions& o,
             return TankFault::BadBand;
         }
     if (!(o.loadSwr >= 1.0) || !std::isfinite(o.loadSwr) || !nonNegative(o.tuningMinimumPf) ||
-        !positive(o.surfaceLimitWPerCm2) || (o.highBandCoil && !positive(o.highBandFromMHz)))
+        !positive(o.surfaceLimitWPerCm2) || (o.highBandCoil && !positive(o.highBandFromMHz)) ||
+        !nonNegative(o.leadLengthMm) || !(o.qInPlaceFactor > 0.0 && o.qInPlaceFactor <= 1.0) ||
+        !(o.ambientC >= kLeastAmbientC && o.ambientC <= kMostAmbientC))
         return TankFault::BadOptions;
     const bool piL = std::any_of(bands.begin(), bands.end(), [](const TankBand& b) { return b.l2Uh > 0.0; });
     const std::pair<bool, std::pair<CoilRole, const Winding*>> inUse[] = {
@@ -166,20 +203,15 @@ TankFault checkOptions(const std::vector<TankBand>& bands, const TankOptions& o,
     return TankFault::None;
 }
 
-} // namespace
+// The plate-side chain (the high bands' coil first, then the main coil) and a Pi-L's
+// load-side coil, each sized for the band that wants the most of it.
+struct Chains {
+    SizedChain plate;
+    SizedChain output;
+};
 
-TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
+Chains sizeChains(const std::vector<TankBand>& bands, const TankOptions& o)
 {
-    TankPlan plan;
-    plan.loadSwr = o.loadSwr;
-    plan.tuningMinimumPf = o.tuningMinimumPf;
-    plan.surfaceLimitWPerCm2 = o.surfaceLimitWPerCm2;
-    plan.unusedTurns = o.unusedTurns;
-    plan.fault = checkOptions(bands, o, plan);
-    if (!plan.ok())
-        return plan;
-
-    // The plate-side chain: the high bands' coil first, then the main coil.
     std::vector<int> high;
     std::vector<int> rest;
     std::vector<int> piL;
@@ -191,19 +223,176 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
     }
     const Wanted l1 = [](const TankBand& b) { return b.l1Uh; };
     const Wanted l2 = [](const TankBand& b) { return b.l2Uh; };
-    SizedChain plate;
-    addCoil(plate, CoilRole::HighBand, o.highBandWinding, bands, high, l1);
-    addCoil(plate, CoilRole::Main, o.mainCoil, bands, rest, l1);
-    SizedChain output;
-    addCoil(output, CoilRole::Output, o.outputCoil, bands, piL, l2);
-    if (plate.chain.empty()) {
+    Chains c;
+    c.plate.leadMm = o.leadLengthMm;
+    c.output.leadMm = o.leadLengthMm;
+    addCoil(c.plate, CoilRole::HighBand, o.highBandWinding, bands, high, l1);
+    addCoil(c.plate, CoilRole::Main, o.mainCoil, bands, rest, l1);
+    addCoil(c.output, CoilRole::Output, o.outputCoil, bands, piL, l2);
+    return c;
+}
+
+// Band i's tap on the plate-side chain, its coil's load and their warnings; the tap's turns.
+double placePlateTap(TankPlan& plan, TankBandRow& r, const SizedChain& plate, const TankBand& b, int i,
+                     const TankOptions& o)
+{
+    const Tap t = placeTap(plate, i, b.l1Uh, b.mhz, o.unusedTurns);
+    r.tapTurns = t.turns;
+    r.exactTapTurns = t.exact;
+    r.tapCoil = plate.roles[t.position.coil];
+    r.tapTurnsInCoil = t.position.turnsInCoil;
+    r.l1AtTapUh = t.uhAtTap;
+    r.tapReached = t.reached;
+    tapWarnings(plan, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
+
+    const TapLoad load = tapLoad(plate.chain, t.turns, o.unusedTurns, b.mhz, b.coilRmsAmps);
+    r.voltsPerTurn = t.turns > 0.0 ? b.coilPeakVolts / t.turns : kNan;
+    r.leadUh = leadUh(plate, t.position.coil, b.mhz);
+    // In place the coil loses 1 / factor times what it loses in free air.
+    r.coilResistanceOhm = load.resistanceOhm / o.qInPlaceFactor;
+    r.coilLossW = load.lossW / o.qInPlaceFactor;
+    r.unloadedQ = load.unloadedQ;
+    r.qInPlace = load.unloadedQ * o.qInPlaceFactor;
+    r.surfaceLoadWPerCm2 = load.surfaceLoadWPerCm2 / o.qInPlaceFactor;
+    r.unusedResonanceMHz = load.unusedResonanceMHz;
+    if (r.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
+        plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, r.surfaceLoadWPerCm2,
+                                 o.surfaceLimitWPerCm2});
+    if (load.unusedResonanceMHz > 0.0 && load.unusedResonanceMHz >= b.lowMHz / (1.0 + kUnusedResonanceMargin) &&
+        load.unusedResonanceMHz <= b.highMHz * (1.0 + kUnusedResonanceMargin))
+        plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
+                                 kUnusedResonanceMargin});
+    return t.turns;
+}
+
+// A Pi-L band's tap on the load-side coil, its load and warnings; the tap's turns.
+double placeOutputTap(TankPlan& plan, TankBandRow& r, const SizedChain& output, const TankBand& b, int i,
+                      const TankOptions& o)
+{
+    const Tap t2 = placeTap(output, i, b.l2Uh, b.mhz, o.unusedTurns);
+    r.l2Uh = b.l2Uh;
+    r.l2TapTurns = t2.turns;
+    r.l2ExactTapTurns = t2.exact;
+    r.l2AtTapUh = t2.uhAtTap;
+    r.l2RmsAmps = std::sqrt(b.prfWatts / b.raOhm);
+    const TapLoad l2load = tapLoad(output.chain, t2.turns, o.unusedTurns, b.mhz, r.l2RmsAmps);
+    r.l2LeadUh = leadUh(output, t2.position.coil, b.mhz);
+    r.l2LossW = l2load.lossW / o.qInPlaceFactor;
+    tapWarnings(plan, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
+    const double l2Surface = l2load.surfaceLoadWPerCm2 / o.qInPlaceFactor;
+    if (l2Surface > o.surfaceLimitWPerCm2)
+        plan.warnings.push_back(
+            {TankWarningKind::CoilOverheats, i, -1, CoilRole::Output, l2Surface, o.surfaceLimitWPerCm2});
+    const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
+    r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
+    return t2.turns;
+}
+
+// The capacitors' ranges of band i with its coils at their taps, and the loaded Q that
+// keeps the tuning capacitor at its minimum when it falls below.
+void rangeCapacitors(TankPlan& plan, TankBandRow& r, const SizedChain& plate, const TankBand& b, int i,
+                     const TankOptions& o)
+{
+    MatchRequest q;
+    q.reOhm = b.reOhm;
+    q.raOhm = b.raOhm;
+    q.ctPf = b.ctPf;
+    q.l1Uh = r.l1AtTapUh;
+    q.l2Uh = r.l2AtTapUh;
+    q.swr = o.loadSwr;
+    q.prfWatts = b.prfWatts;
+    q.uaVolts = b.uaVolts;
+    q.mhz = {b.lowMHz, b.mhz, b.highMHz};
+    const MatchRanges m = matchRanges(q);
+    r.tuningPf = m.tuningPf;
+    r.loadingPf = m.loadingPf;
+    r.tuningPeakVolts = m.tuningPeakVolts;
+    r.loadingPeakVolts = m.loadingPeakVolts;
+    r.matchedEverywhere = m.matchedEverywhere;
+    r.loadingPositive = m.loadingPositive;
+    if (!m.matchedEverywhere)
+        plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
+    if (!m.loadingPositive)
+        plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
+    r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
+    if (!r.tuningBelowMinimum)
+        return;
+    const double r2 = r.rmOhm > 0.0 ? r.rmOhm : b.raOhm;
+    // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
+    const auto coilAtQ = [&](double loadedQ) {
+        const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
+        const double tap = tapForSeenUh(plate, uh, o.unusedTurns, b.mhz);
+        if (std::isnan(tap))
+            return kNan;
+        return seenAtTapUh(plate, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
+    };
+    r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
+    plan.warnings.push_back(
+        {TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf, o.tuningMinimumPf});
+}
+
+// The plan's capacitor ranges and peak voltages over every band.
+void widenPlanRanges(TankPlan& plan, const TankBandRow& r)
+{
+    if (!std::isnan(r.tuningPf.minPf)) {
+        plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, r.tuningPf.minPf);
+        plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, r.tuningPf.maxPf);
+        plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, r.loadingPf.minPf);
+        plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, r.loadingPf.maxPf);
+    }
+    plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, r.tuningPeakVolts);
+    plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, r.loadingPeakVolts);
+}
+
+TankBandRow bandRow(const TankBand& b)
+{
+    TankBandRow r;
+    r.name = b.name;
+    r.mhz = b.mhz;
+    r.lowMHz = b.lowMHz;
+    r.highMHz = b.highMHz;
+    r.loadedQ = b.loadedQ;
+    r.l1Uh = b.l1Uh;
+    r.coilRmsAmps = b.coilRmsAmps;
+    r.coilPeakVolts = b.coilPeakVolts;
+    return r;
+}
+
+} // namespace
+
+double conductorTemperatureC(const TankOptions& o)
+{
+    return o.ambientC + kCoilTemperatureRise;
+}
+
+TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& options)
+{
+    // Every conductor at the temperature the surface rule allows it to reach.
+    TankOptions o = options;
+    for (Winding* w : {&o.mainCoil, &o.highBandWinding, &o.outputCoil})
+        w->conductor.temperatureC = conductorTemperatureC(o);
+    TankPlan plan;
+    plan.qInPlaceFactor = o.qInPlaceFactor;
+    plan.ambientC = o.ambientC;
+    plan.conductorC = conductorTemperatureC(o);
+    plan.leadLengthMm = o.leadLengthMm;
+    plan.loadSwr = o.loadSwr;
+    plan.tuningMinimumPf = o.tuningMinimumPf;
+    plan.surfaceLimitWPerCm2 = o.surfaceLimitWPerCm2;
+    plan.unusedTurns = o.unusedTurns;
+    plan.fault = checkOptions(bands, o, plan);
+    if (!plan.ok())
+        return plan;
+
+    const Chains chains = sizeChains(bands, o);
+    if (chains.plate.chain.empty()) {
         plan.fault = TankFault::BadBand;
         return plan;
     }
-    for (std::size_t k = 0; k < plate.chain.size(); ++k)
-        plan.coils.push_back(summarise(plate, k, bands));
-    for (std::size_t k = 0; k < output.chain.size(); ++k)
-        plan.coils.push_back(summarise(output, k, bands));
+    for (std::size_t k = 0; k < chains.plate.chain.size(); ++k)
+        plan.coils.push_back(summarise(chains.plate, k, bands));
+    for (std::size_t k = 0; k < chains.output.chain.size(); ++k)
+        plan.coils.push_back(summarise(chains.output, k, bands));
 
     std::vector<double> plateTaps;
     std::vector<double> outputTaps;
@@ -212,112 +401,17 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
     plan.loadingPf = {inf, -inf};
     for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
         const TankBand& b = bands[static_cast<std::size_t>(i)];
-        TankBandRow r;
-        r.name = b.name;
-        r.mhz = b.mhz;
-        r.lowMHz = b.lowMHz;
-        r.highMHz = b.highMHz;
-        r.loadedQ = b.loadedQ;
-        r.l1Uh = b.l1Uh;
-        r.coilRmsAmps = b.coilRmsAmps;
-        r.coilPeakVolts = b.coilPeakVolts;
-
-        const Tap t = placeTap(plate, i, b.l1Uh, b.mhz, o.unusedTurns);
-        r.tapTurns = t.turns;
-        r.exactTapTurns = t.exact;
-        r.tapCoil = plate.roles[t.position.coil];
-        r.tapTurnsInCoil = t.position.turnsInCoil;
-        r.l1AtTapUh = t.uhAtTap;
-        r.tapReached = t.reached;
-        tapWarnings(plan, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
-        plateTaps.push_back(t.turns);
-
-        const TapLoad load = tapLoad(plate.chain, t.turns, o.unusedTurns, b.mhz, b.coilRmsAmps);
-        r.voltsPerTurn = t.turns > 0.0 ? b.coilPeakVolts / t.turns : kNan;
-        r.coilResistanceOhm = load.resistanceOhm;
-        r.coilLossW = load.lossW;
-        r.unloadedQ = load.unloadedQ;
-        r.surfaceLoadWPerCm2 = load.surfaceLoadWPerCm2;
-        r.unusedResonanceMHz = load.unusedResonanceMHz;
-        if (load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-            plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, load.surfaceLoadWPerCm2,
-                                     o.surfaceLimitWPerCm2});
-        if (load.unusedResonanceMHz > 0.0 &&
-            load.unusedResonanceMHz >= b.lowMHz / (1.0 + kUnusedResonanceMargin) &&
-            load.unusedResonanceMHz <= b.highMHz * (1.0 + kUnusedResonanceMargin))
-            plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
-                                     kUnusedResonanceMargin});
-
-        double r2 = b.raOhm;
-        if (b.l2Uh > 0.0 && !output.chain.empty()) {
-            const Tap t2 = placeTap(output, i, b.l2Uh, b.mhz, o.unusedTurns);
-            r.l2Uh = b.l2Uh;
-            r.l2TapTurns = t2.turns;
-            r.l2ExactTapTurns = t2.exact;
-            r.l2AtTapUh = t2.uhAtTap;
-            r.l2RmsAmps = std::sqrt(b.prfWatts / b.raOhm);
-            const TapLoad l2load = tapLoad(output.chain, t2.turns, o.unusedTurns, b.mhz, r.l2RmsAmps);
-            r.l2LossW = l2load.lossW;
-            tapWarnings(plan, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
-            outputTaps.push_back(t2.turns);
-            if (l2load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-                plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, CoilRole::Output,
-                                         l2load.surfaceLoadWPerCm2, o.surfaceLimitWPerCm2});
-            const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
-            r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
-            r2 = r.rmOhm;
-        } else {
-            outputTaps.push_back(kNan);
-        }
-
-        MatchRequest q;
-        q.reOhm = b.reOhm;
-        q.raOhm = b.raOhm;
-        q.ctPf = b.ctPf;
-        q.l1Uh = r.l1AtTapUh;
-        q.l2Uh = r.l2AtTapUh;
-        q.swr = o.loadSwr;
-        q.prfWatts = b.prfWatts;
-        q.uaVolts = b.uaVolts;
-        q.mhz = {b.lowMHz, b.mhz, b.highMHz};
-        const MatchRanges m = matchRanges(q);
-        r.tuningPf = m.tuningPf;
-        r.loadingPf = m.loadingPf;
-        r.tuningPeakVolts = m.tuningPeakVolts;
-        r.loadingPeakVolts = m.loadingPeakVolts;
-        r.matchedEverywhere = m.matchedEverywhere;
-        r.loadingPositive = m.loadingPositive;
-        if (!m.matchedEverywhere)
-            plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
-        if (!m.loadingPositive)
-            plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
-        r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
-        if (r.tuningBelowMinimum) {
-            // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
-            const auto coilAtQ = [&](double loadedQ) {
-                const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
-                const double tap = tapForInductance(plate.chain, uh, o.unusedTurns, b.mhz);
-                if (std::isnan(tap))
-                    return kNan;
-                return tapInductanceUh(plate.chain, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
-            };
-            r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
-            plan.warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf,
-                                     o.tuningMinimumPf});
-        }
-        if (!std::isnan(m.tuningPf.minPf)) {
-            plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, m.tuningPf.minPf);
-            plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, m.tuningPf.maxPf);
-            plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, m.loadingPf.minPf);
-            plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, m.loadingPf.maxPf);
-        }
-        plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, m.tuningPeakVolts);
-        plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, m.loadingPeakVolts);
+        TankBandRow r = bandRow(b);
+        plateTaps.push_back(placePlateTap(plan, r, chains.plate, b, i, o));
+        const bool piL = b.l2Uh > 0.0 && !chains.output.chain.empty();
+        outputTaps.push_back(piL ? placeOutputTap(plan, r, chains.output, b, i, o) : kNan);
+        rangeCapacitors(plan, r, chains.plate, b, i, o);
+        widenPlanRanges(plan, r);
         plan.bands.push_back(r);
     }
-    closeTaps(plan, plateTaps, plate);
-    if (!output.chain.empty())
-        closeTaps(plan, outputTaps, output);
+    closeTaps(plan, plateTaps, chains.plate);
+    if (!chains.output.chain.empty())
+        closeTaps(plan, outputTaps, chains.output);
     if (plan.tuningPf.minPf > plan.tuningPf.maxPf) {
         plan.tuningPf = {kNan, kNan};
         plan.loadingPf = {kNan, kNan};

@@ -48,6 +48,13 @@ inline constexpr double kCoilSurfaceLimitWPerCm2 = kCoilHeatTransfer * kCoilTemp
 inline constexpr double kTapSpacingTurns = 0.25;     // taps closer than this cannot both be soldered on
 inline constexpr double kUnusedResonanceMargin = 0.25; // unused turns resonating within 25 % of a band's edges
 inline constexpr double kDefaultTuningMinimumPf = 10;
+// Builders measure about half the free-air Q for wire coils and about three quarters
+// for tubing in a cabinet: the default takes a coil between.
+inline constexpr double kDefaultQInPlaceFactor = 0.6;
+inline constexpr double kDefaultAmbientC = 25;  // the air around the coil
+inline constexpr double kLeastAmbientC = -40;
+inline constexpr double kMostAmbientC = 100;
+inline constexpr double kDefaultLeadLengthMm = 50; // from a tap to the band switch
 
 struct TankOptions {
     Winding mainCoil{63.5, roundWireAwg(8), 6.5};
@@ -59,7 +66,13 @@ struct TankOptions {
     double loadSwr = 2;
     double tuningMinimumPf = kDefaultTuningMinimumPf;
     double surfaceLimitWPerCm2 = kCoilSurfaceLimitWPerCm2;
+    double qInPlaceFactor = kDefaultQInPlaceFactor; // the coil's Q in place over its free-air Q, 0 < f <= 1
+    double ambientC = kDefaultAmbientC;             // the conductors run kCoilTemperatureRise above it
+    double leadLengthMm = kDefaultLeadLengthMm;     // each tap's lead, of its coil's conductor
 };
+
+// The copper's temperature the plan takes: the ambient plus the rise the surface rule allows.
+double conductorTemperatureC(const TankOptions& o);
 
 enum class TankFault {
     None,
@@ -67,7 +80,8 @@ enum class TankFault {
     BadBand,    // a band's figure is not finite, negative, or zero where it must not be (faultBand), or no
                 // coil can be wound for the bands' inductance (faultBand -1)
     BadWinding, // a winding in use is not windable (faultRole)
-    BadOptions, // SWR below 1, a negative capacitor minimum, a surface limit or high-band split not above zero
+    BadOptions, // SWR below 1, a negative capacitor minimum, a surface limit or high-band split not above zero,
+                // a negative lead, a Q factor outside (0, 1], an ambient outside its range
 };
 
 enum class TankWarningKind {
@@ -98,6 +112,7 @@ struct CoilSummary {
     double lengthMm = 0;          // turns x pitch
     double conductorLengthM = 0;  // along the helix, leads not included
     double inductanceUh = 0;      // the whole coil at sizedAtMHz
+    double apparentInductanceUh = 0; // the same with its self-capacitance across it
     double sizedAtMHz = 0;        // the band it was sized for
     double selfCapacitancePf = 0; // Medhurst
     double selfResonanceMHz = 0;
@@ -115,16 +130,18 @@ struct TankBandRow {
     double exactTapTurns = 0;     // where the inductance is exactly L1
     CoilRole tapCoil = CoilRole::Main;
     double tapTurnsInCoil = 0;    // the same tap counted from the start of its own coil
-    double l1AtTapUh = 0;         // at the tenth-turn tap
+    double l1AtTapUh = 0;         // at the tenth-turn tap: the coil's apparent inductance and the lead
+    double leadUh = 0;            // the tap's lead, included in l1AtTapUh
     bool tapReached = true;       // false: the whole coil has less than L1
     // A Pi-L's load-side coil, taps from its end at the loading capacitor; zeros for a Pi.
     double l2Uh = 0;
     double rmOhm = 0;
     double l2TapTurns = 0;
     double l2ExactTapTurns = 0;
-    double l2AtTapUh = 0;
+    double l2AtTapUh = 0;         // apparent, lead included
+    double l2LeadUh = 0;
     double l2RmsAmps = 0;         // the load current
-    double l2LossW = 0;
+    double l2LossW = 0;           // in place
     // The capacitors, over both band edges, the design frequency and every load up to the SWR.
     CapacitorRange tuningPf;      // the tuning capacitor itself (total at the plate less Ct)
     CapacitorRange loadingPf;
@@ -139,10 +156,11 @@ struct TankBandRow {
     double coilRmsAmps = 0;
     double coilPeakVolts = 0;
     double voltsPerTurn = 0;      // peak, averaged over the turns in use
-    double coilResistanceOhm = 0;
-    double coilLossW = 0;
-    double unloadedQ = 0;         // an upper bound: a coil in a cabinet reaches less
-    double surfaceLoadWPerCm2 = 0;
+    double coilResistanceOhm = 0; // in place: the free-air resistance over the Q factor
+    double coilLossW = 0;         // in place
+    double unloadedQ = 0;         // free air: an upper bound, a coil in a cabinet reaches less
+    double qInPlace = 0;          // unloadedQ x the Q factor
+    double surfaceLoadWPerCm2 = 0; // in place
     double unusedResonanceMHz = 0; // 0 when every turn is in use
 };
 
@@ -162,6 +180,10 @@ struct TankPlan {
     double tuningMinimumPf = 0;
     double surfaceLimitWPerCm2 = 0;
     UnusedTurns unusedTurns = UnusedTurns::Open;
+    double qInPlaceFactor = 0;
+    double ambientC = 0;
+    double conductorC = 0;
+    double leadLengthMm = 0;
 
     bool ok() const { return fault == TankFault::None; }
 };

@@ -13,6 +13,9 @@
 // couple. Below one shorted turn the coil formulas no longer hold: the reduction is
 // that of one shorted turn scaled by the turns shorted, so that it falls to zero with
 // no turns left.
+// Apparent inductance at a tap: each coil's part in use is its inductance (as above)
+// with the self-capacitance of the turns in use across it (Medhurst, coillosses.cpp),
+// L / (1 - w^2 L C) each, the parts in series.
 // Losses: each conductor's RF resistance (coillosses.h) at its current; the surface
 // load is the dissipation over the conductor's surface, for each current-carrying part.
 // Unused turns: grounded at the tap through the loading capacitor (hundreds of pF)
@@ -59,6 +62,14 @@ double coilInductance(const Winding& w, double whole, double n, UnusedTurns unus
     if (unused == UnusedTurns::Open)
         return open;
     return open - shorted(w, whole, n, mhz).reductionUh;
+}
+
+// The part of coil `c` in use, `n` turns, as its terminals show it at `mhz`.
+double apparentPart(const ChainCoil& c, double n, UnusedTurns unused, double mhz)
+{
+    if (!(n > 0.0))
+        return 0.0;
+    return apparentInductanceUh(coilInductance(c.winding, c.turns, n, unused, mhz), selfCapacitancePf(c.winding, n), mhz);
 }
 
 } // namespace
@@ -122,6 +133,42 @@ double tapForInductance(const CoilChain& chain, double uh, UnusedTurns unused, d
     return kNan;
 }
 
+double tapApparentUh(const CoilChain& chain, double tap, UnusedTurns unused, double mhz)
+{
+    if (chain.empty())
+        return kNan;
+    const TapPosition p = locateTap(chain, tap);
+    double uh = 0;
+    for (std::size_t k = 0; k < p.coil; ++k)
+        uh += apparentPart(chain[k], chain[k].turns, unused, mhz);
+    return uh + apparentPart(chain[p.coil], p.turnsInCoil, unused, mhz);
+}
+
+double tapForApparentInductance(const CoilChain& chain, double uh, UnusedTurns unused, double mhz)
+{
+    if (!(uh > 0.0))
+        return kNan;
+    double before = 0;  // turns
+    double reached = 0; // uH of the whole coils before
+    for (const ChainCoil& c : chain) {
+        const double whole = apparentPart(c, c.turns, unused, mhz);
+        if (uh <= reached + whole) {
+            // Rises with the turns in use, to infinity at the part's self-resonance.
+            const double want = uh - reached;
+            double lo = 0.0;
+            double hi = c.turns;
+            for (int i = 0; i < 200 && hi - lo > 1e-12 * c.turns; ++i) {
+                const double mid = (lo + hi) / 2.0;
+                (apparentPart(c, mid, unused, mhz) < want ? lo : hi) = mid;
+            }
+            return before + (lo + hi) / 2.0;
+        }
+        before += c.turns;
+        reached += whole;
+    }
+    return kNan;
+}
+
 TapLoad tapLoad(const CoilChain& chain, double tap, UnusedTurns unused, double mhz, double rmsAmps)
 {
     TapLoad load;
@@ -142,7 +189,8 @@ TapLoad tapLoad(const CoilChain& chain, double tap, UnusedTurns unused, double m
         carry(chain[k].winding, chain[k].turns, 1.0);
     const ChainCoil& c = chain[p.coil];
     carry(c.winding, p.turnsInCoil, 1.0);
-    const double rest = c.turns - p.turnsInCoil;
+    // A tap at the coil's end leaves nothing shorted, whatever the rounding of the sums.
+    const double rest = c.turns - p.turnsInCoil > 1e-9 ? c.turns - p.turnsInCoil : 0.0;
     if (unused == UnusedTurns::Shorted)
         carry(c.winding, rest, shorted(c.winding, c.turns, p.turnsInCoil, mhz).currentRatio);
 
@@ -152,7 +200,7 @@ TapLoad tapLoad(const CoilChain& chain, double tap, UnusedTurns unused, double m
 
     // The unused turns: the rest of this coil and every later one.
     double transit = 0; // sum of 1 / f_i, in 1/MHz
-    if (rest > 1e-9)
+    if (rest > 0.0)
         transit += 1.0 / selfResonanceMHz(c.winding, rest);
     for (std::size_t k = p.coil + 1; k < chain.size(); ++k)
         if (chain[k].turns > 0.0)

@@ -36,6 +36,11 @@ double tapInductanceUh(const CoilChain& chain, double tap, UnusedTurns unused, d
 // NaN when the whole chain has less.
 double tapForInductance(const CoilChain& chain, double uh, UnusedTurns unused, double mhz);
 
+// The inductance the tap shows at `mhz` with each coil's self-capacitance across its
+// turns in use (see taps.cpp), and the tap where that is `uh`; NaN when the chain has less.
+double tapApparentUh(const CoilChain& chain, double tap, UnusedTurns unused, double mhz);
+double tapForApparentInductance(const CoilChain& chain, double uh, UnusedTurns unused, double mhz);
+
 // The coil in use at a tap, carrying `rmsAmps` at `mhz`.
 struct TapLoad {
     double resistanceOhm = 0;      // series resistance at the tap, the shorted turns' share included

@@ -2,12 +2,15 @@
 // from the library: Nagaoka's coefficient exact from complete elliptic integrals,
 // Rosa's mutual-inductance term summed turn by turn from its definition (and a series
 // for it between whole turns), and the
-// current-sheet formula of Wheeler (1928) as a rough third opinion.
+// current-sheet formula of Wheeler (1928) as a rough third opinion; a coil's parts with
+// their self-capacitances and a lead solved as a network by nodal analysis; a straight
+// lead's inductance written out by Grover's formula.
 #pragma once
 
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <vector>
 
 namespace coilref {
 
@@ -98,6 +101,70 @@ inline std::complex<long double> internalImpedanceOverRdc(long double x)
     };
     const C z = C(1, -1) * x;
     return z * bessel(0, z) / (2.0L * bessel(1, z));
+}
+
+// A part of a coil in series: its inductance with its self-capacitance across it.
+struct CoilPart {
+    double uh = 0;
+    double selfPf = 0;
+};
+
+// The inductance seen from the plate end of parts in series, the last one's far end
+// to ground through a lead of `leadNh`: the admittance matrix of the nodes between
+// them solved by Gaussian elimination for 1 A into the plate end; Im(Z) / w in uH.
+inline double nodalSeenUh(const std::vector<CoilPart>& parts, double leadNh, double mhz)
+{
+    using C = std::complex<double>;
+    const double w = 2.0 * std::numbers::pi * mhz * 1e6;
+    const std::size_t n = parts.size() + 1; // node k is before part k; node n-1 before the lead
+    std::vector<std::vector<C>> y(n, std::vector<C>(n + 1, C(0)));
+    auto branch = [&](std::size_t a, std::size_t b, C admittance) {
+        y[a][a] += admittance;
+        y[b][b] += admittance;
+        y[a][b] -= admittance;
+        y[b][a] -= admittance;
+    };
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        const C yl = 1.0 / C(0, w * parts[k].uh * 1e-6);
+        const C yc = C(0, w * parts[k].selfPf * 1e-12);
+        branch(k, k + 1, yl + yc);
+    }
+    y[n - 1][n - 1] += leadNh > 0.0 ? 1.0 / C(0, w * leadNh * 1e-9) : C(1e12); // to ground
+    y[0][n] = 1.0; // the current injected
+    for (std::size_t c = 0; c < n; ++c)
+        for (std::size_t r = c + 1; r < n; ++r) {
+            const C f = y[r][c] / y[c][c];
+            for (std::size_t k = c; k <= n; ++k)
+                y[r][k] -= f * y[c][k];
+        }
+    std::vector<C> v(n);
+    for (std::size_t r = n; r-- > 0;) {
+        C sum = y[r][n];
+        for (std::size_t k = r + 1; k < n; ++k)
+            sum -= y[r][k] * v[k];
+        v[r] = sum / y[r][r];
+    }
+    return v[0].imag() / w * 1e6;
+}
+
+// A straight round conductor l long of radius r far from others (Grover, "Inductance
+// Calculations", 1946, eq. for a straight wire): L = 0.2 l (ln(2l/r) - 1 + s/4) nH with l
+// and r in mm, s the share of the internal inductance left (1 at direct current).
+inline double straightWireNh(double lengthMm, double diameterMm, double internalShare)
+{
+    const double r = diameterMm / 2.0;
+    return 0.2 * lengthMm * (std::log(2.0 * lengthMm / r) - 1.0 + internalShare / 4.0);
+}
+
+// Rosa's exact form for a finite cylinder, (mu0 l / 2 pi) [ln(l/r + sqrt(1 + (l/r)^2)) -
+// sqrt(1 + (r/l)^2) + r/l + s/4], in nH.
+inline double straightCylinderNh(double lengthMm, double diameterMm, double internalShare)
+{
+    const double l = lengthMm;
+    const double r = diameterMm / 2.0;
+    return 0.2 * l *
+           (std::log(l / r + std::sqrt(1.0 + l * l / (r * r))) - std::sqrt(1.0 + r * r / (l * l)) + r / l +
+            internalShare / 4.0);
 }
 
 } // namespace coilref

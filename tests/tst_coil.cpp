@@ -11,10 +11,13 @@
 #include <QtTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace anodyne::tank;
 
 Q_DECLARE_METATYPE(anodyne::tank::Winding)
+Q_DECLARE_METATYPE(anodyne::tank::Conductor)
+Q_DECLARE_METATYPE(anodyne::tank::UnusedTurns)
 
 namespace {
 
@@ -29,7 +32,7 @@ QByteArray figures(double got, double want) { return QByteArray::number(got, 'g'
 double tapByFormulaUh(const Winding& w, double total, double n, bool shorted, double mhz)
 {
     auto l = [&](double turns) {
-        return coilref::inductanceUh(w.formDiameterMm, w.conductor.diameterMm, w.pitchMm, turns, mhz);
+        return coilref::inductanceUh(meanDiameterMm(w), w.conductor.diameterMm, w.pitchMm, turns, mhz);
     };
     if (!shorted || total - n < 1e-9)
         return l(n);
@@ -54,9 +57,20 @@ private slots:
     void referenceCoil();
     void skinEffect_data();
     void skinEffect();
+    void hotCopper();
     void proximityInterpolation_data();
     void proximityInterpolation();
+    void medhurstSelfCapacitance_data();
     void medhurstSelfCapacitance();
+    void medhurstBeyondTheTable();
+    void apparentInductance_data();
+    void apparentInductance();
+    void apparentInductanceOfATap_data();
+    void apparentInductanceOfATap();
+    void leadInductance_data();
+    void leadInductance();
+    void formDiameterIsTheInside_data();
+    void formDiameterIsTheInside();
     void taps_data();
     void taps();
     void chainOfTwoCoils();
@@ -147,7 +161,7 @@ void TestCoil::inductanceBySecondRoute()
     QFETCH(double, turns);
     QFETCH(double, mhz);
     const double uh = inductanceUh(winding, turns, mhz);
-    const double ref = coilref::inductanceUh(winding.formDiameterMm, winding.conductor.diameterMm, winding.pitchMm,
+    const double ref = coilref::inductanceUh(meanDiameterMm(winding), winding.conductor.diameterMm, winding.pitchMm,
                                              turns, mhz);
     QVERIFY2(near(uh, ref, 5e-5), figures(uh, ref));
     const double back = turnsForInductance(winding, uh, mhz);
@@ -164,7 +178,7 @@ void TestCoil::wheeler_data()
     // diameter, or ks + km near zero at a pitch about 3 x the wire).
     QTest::newRow("63.5 mm tubing at 12.7 mm, 7.42 turns") << Winding{63.5, tubingMm(6.35), 12.7} << 7.42 << kNan;
     QTest::newRow("63.5 mm, 8 AWG at 6.5 mm, 18 turns") << Winding{63.5, roundWireAwg(8), 6.5} << 18.0 << kNan;
-    QTest::newRow("63.5 mm, l = 0.82 r") << Winding{63.5, roundWireAwg(10), 5.2} << 5.0 << kNan;
+    QTest::newRow("63.5 mm, l = 0.82 r") << Winding{63.5 - awgDiameterMm(10), roundWireAwg(10), 5.2} << 5.0 << kNan;
     QTest::newRow("100 mm, 0.5 mm wire at 0.55 mm, 100 turns")
         << Winding{100, roundWireMm(0.5), 0.55} << 100.0 << 0.02;
     QTest::newRow("63.5 mm, 12 AWG at 6.2 mm, 15 turns") << Winding{63.5, roundWireAwg(12), 6.2} << 15.0 << 0.02;
@@ -177,8 +191,8 @@ void TestCoil::wheeler()
     QFETCH(double, turns);
     QFETCH(double, roundWireTolerance);
     const double length = windingLengthMm(winding, turns);
-    QVERIFY(length > 0.8 * winding.formDiameterMm / 2.0);
-    const double wheeler = coilref::wheelerUh(winding.formDiameterMm, turns, length);
+    QVERIFY(length > 0.8 * meanDiameterMm(winding) / 2.0);
+    const double wheeler = coilref::wheelerUh(meanDiameterMm(winding), turns, length);
     const double sheet = sheetInductanceUh(winding, turns);
     QVERIFY2(near(sheet, wheeler, 0.01), figures(sheet, wheeler));
     if (!std::isnan(roundWireTolerance)) {
@@ -189,9 +203,10 @@ void TestCoil::wheeler()
 
 void TestCoil::referenceCoil()
 {
-    // 1.751 uH on a 63.5 mm form, 6.35 mm tubing at a 12.7 mm pitch: 7.42 turns, 94.2 mm,
-    // by Rosa's formulas as published (current spread evenly over the conductor).
-    const Winding w{63.5, tubingMm(6.35), 12.7};
+    // 1.751 uH of 6.35 mm tubing at a 12.7 mm pitch, 63.5 mm to the tubing's centre (a
+    // 57.15 mm form): 7.42 turns, 94.2 mm, by Rosa's formulas as published (current
+    // spread evenly over the conductor).
+    const Winding w{57.15, tubingMm(6.35), 12.7};
     const double stat = turnsForInductance(w, 1.751, kUniformCurrent);
     QCOMPARE(std::round(stat * 100.0) / 100.0, 7.42);
     QCOMPARE(std::round(windingLengthMm(w, stat) * 10.0) / 10.0, 94.2);
@@ -235,13 +250,34 @@ void TestCoil::skinEffect()
     if (radiusOverDepth < 5.0)
         return;
     // The internal inductance the coil loses at that frequency against its static value.
-    const Winding w{63.5, wire, 4.0 * r * 1e3};
+    const Winding w{63.5 - wire.diameterMm, wire, 4.0 * r * 1e3};
     const double turns = 10.0;
     const double staticUh = inductanceUh(w, turns, kUniformCurrent);
     const double share = 1.0 - (staticUh - inductanceUh(w, turns, mhz)) /
                                    (coilref::kMu0 * 63.5e-3 / 2.0 * turns / 4.0 * 1e6);
     const double exactShare = static_cast<double>(exact.imag()) / (radiusOverDepth * radiusOverDepth / 4.0);
     QVERIFY2(near(share, exactShare, 0.01), figures(share, exactShare));
+}
+
+void TestCoil::hotCopper()
+{
+    // Copper at 75 degC (25 degC air and the 50 K the surface rule allows): its
+    // conductivity falls by 1 + 0.00393 x 55; the RF resistance against the exact Bessel
+    // solution with the hot conductivity, for a thin and a thick conductor at 7 MHz.
+    const double celsius = 75.0;
+    const double hot = coilref::kCopperConductivity / (1.0 + 0.00393 * (celsius - 20.0));
+    const double mhz = 7.0;
+    const double depth = 1.0 / std::sqrt(std::numbers::pi * mhz * 1e6 * coilref::kMu0 * hot);
+    for (const double diameterMm : {0.2, 0.5, 1.628}) { // r from 4 to 31 skin depths
+        Conductor c = roundWireMm(diameterMm);
+        c.temperatureC = celsius;
+        const double r = diameterMm / 2.0 * 1e-3;
+        const double direct = 1.0 / (hot * std::numbers::pi * r * r);
+        const double exact = static_cast<double>(coilref::internalImpedanceOverRdc(r / depth).real()) * direct;
+        const double got = straightResistanceOhm(c, 1.0, mhz);
+        QVERIFY2(near(got, exact, 0.01), QByteArray::number(diameterMm) + " mm: " + figures(got, exact));
+        QVERIFY(got > straightResistanceOhm(roundWireMm(diameterMm), 1.0, mhz) * 1.09);
+    }
 }
 
 void TestCoil::proximityInterpolation_data()
@@ -266,16 +302,202 @@ void TestCoil::proximityInterpolation()
     QVERIFY2(near(phi, expected, 1e-12), figures(phi, expected));
 }
 
+void TestCoil::medhurstSelfCapacitance_data()
+{
+    QTest::addColumn<double>("lengthOverDiameter");
+    QTest::addColumn<double>("pfPerCm");
+    // R. G. Medhurst, "H.F. Resistance and Self-Capacitance of Single-Layer Solenoids",
+    // Wireless Engineer 24 (1947) 35-43 and 80-92: C / D in pF per cm of diameter, one
+    // end of the coil at ground, as reproduced by M. Rzeszotarski (Tesla list, 1997).
+    const std::pair<double, double> table[] = {
+        {0.10, 0.96}, {0.15, 0.79}, {0.20, 0.70}, {0.25, 0.64}, {0.30, 0.60}, {0.35, 0.57}, {0.40, 0.54},
+        {0.45, 0.52}, {0.50, 0.50}, {0.60, 0.48}, {0.70, 0.47}, {0.80, 0.46}, {0.90, 0.46}, {1.0, 0.46},
+        {1.5, 0.47},  {2.0, 0.50},  {2.5, 0.56},  {3.0, 0.61},  {3.5, 0.67},  {4.0, 0.72},  {4.5, 0.77},
+        {5.0, 0.81},  {6.0, 0.92},  {7.0, 1.01},  {8.0, 1.12},  {9.0, 1.22},  {10, 1.32},   {15, 1.86},
+        {20, 2.36},   {25, 2.9},    {30, 3.4},    {40, 4.6},    {50, 5.8}};
+    for (const auto& [ld, h] : table)
+        QTest::addRow("l/D %g", ld) << ld << h;
+    // Between two entries: on the straight line joining them.
+    QTest::newRow("l/D 2.75, between 0.56 and 0.61") << 2.75 << 0.585;
+    QTest::newRow("l/D 12.5, between 1.32 and 1.86") << 12.5 << 1.59;
+}
+
 void TestCoil::medhurstSelfCapacitance()
 {
-    // Medhurst's measured H = C / D (pF per cm of diameter): 0.46 at l/D = 1, 0.50 at l/D = 2.
-    const Winding w{100.0, roundWireAwg(14), 5.0};
-    QVERIFY(std::fabs(selfCapacitancePf(w, 20.0) / 10.0 - 0.46) < 0.01);
-    QVERIFY(std::fabs(selfCapacitancePf(w, 40.0) / 10.0 - 0.50) < 0.01);
+    QFETCH(double, lengthOverDiameter);
+    QFETCH(double, pfPerCm);
+    // 100 mm to the wire's centre, so C in pF / 10 is C / D in pF/cm.
+    const Winding w{100.0 - awgDiameterMm(14), roundWireAwg(14), 5.0};
+    const double turns = lengthOverDiameter * 100.0 / w.pitchMm;
+    const double c = selfCapacitancePf(w, turns);
+    QVERIFY2(near(c / 10.0, pfPerCm, 1e-9), figures(c / 10.0, pfPerCm));
     // The self-resonance is the coil's inductance with that capacitance.
-    const double f = selfResonanceMHz(w, 20.0);
-    const double lc = inductanceUh(w, 20.0, f) * 1e-6 * selfCapacitancePf(w, 20.0) * 1e-12;
-    QVERIFY(near(f, 1.0 / (2.0 * std::numbers::pi * std::sqrt(lc)) / 1e6, 1e-6));
+    const double f = selfResonanceMHz(w, turns);
+    const double lc = inductanceUh(w, turns, f) * 1e-6 * c * 1e-12;
+    QVERIFY2(near(f, 1.0 / (2.0 * std::numbers::pi * std::sqrt(lc)) / 1e6, 1e-6), figures(f, 0));
+}
+
+void TestCoil::medhurstBeyondTheTable()
+{
+    // Outside the table, Medhurst's own fit C/D = 0.1126 l/D + 0.08 + 0.27 sqrt(D/l),
+    // written out here: the library follows its shape within 2 % and joins the table's
+    // ends without a step.
+    auto fit = [](double ld) { return 0.1126 * ld + 0.08 + 0.27 / std::sqrt(ld); };
+    for (const double ld : {0.02, 0.05, 0.08, 60.0, 100.0, 300.0})
+        QVERIFY2(near(medhurstPfPerCm(ld), fit(ld), 0.02), QByteArray::number(ld) + ": " + figures(medhurstPfPerCm(ld), fit(ld)));
+    for (const double edge : {0.1, 50.0}) {
+        QVERIFY(near(medhurstPfPerCm(edge * (1.0 - 1e-9)), medhurstPfPerCm(edge), 1e-6));
+        QVERIFY(near(medhurstPfPerCm(edge * (1.0 + 1e-9)), medhurstPfPerCm(edge), 1e-6));
+    }
+    QVERIFY(std::isnan(medhurstPfPerCm(0.0)));
+    QVERIFY(std::isnan(medhurstPfPerCm(kNan)));
+}
+
+void TestCoil::apparentInductance_data()
+{
+    QTest::addColumn<Winding>("winding");
+    QTest::addColumn<double>("turns");
+    QTest::addColumn<double>("mhz");
+    const Winding tubing{63.5, tubingMm(6.35), 12.7};
+    const Winding wire{63.5, roundWireAwg(8), 6.5};
+    QTest::newRow("tubing 3.6 turns, 28.5 MHz") << tubing << 3.6 << 28.5;
+    QTest::newRow("tubing 6 turns, 14.2 MHz") << tubing << 6.0 << 14.2;
+    QTest::newRow("8 AWG 22 turns, 1.83 MHz") << wire << 22.0 << 1.83;
+    QTest::newRow("8 AWG 22 turns, 10.1 MHz") << wire << 22.0 << 10.1;
+    QTest::newRow("close wound 18 AWG 60 turns, 7 MHz") << Winding{25.4, roundWireAwg(18), 1.024} << 60.0 << 7.0;
+}
+
+void TestCoil::apparentInductance()
+{
+    // The coil with its self-capacitance across it, solved as a network: its terminals
+    // show what the library's L / (1 - w^2 L C) says, and the turns found for that
+    // apparent inductance give it back.
+    QFETCH(Winding, winding);
+    QFETCH(double, turns);
+    QFETCH(double, mhz);
+    const double uh = coilref::inductanceUh(meanDiameterMm(winding), winding.conductor.diameterMm, winding.pitchMm, turns, mhz);
+    const double nodal = coilref::nodalSeenUh({{uh, selfCapacitancePf(winding, turns)}}, 0.0, mhz);
+    const double apparent = apparentInductanceUh(winding, turns, mhz);
+    QVERIFY2(near(apparent, nodal, 1e-4), figures(apparent, nodal));
+    QVERIFY(apparent > uh);
+    QVERIFY2(near(turnsForApparentInductance(winding, apparent, mhz), turns, 1e-9), figures(apparent, uh));
+    // At and past the self-resonance the coil is no inductor.
+    QVERIFY(std::isinf(apparentInductanceUh(winding, turns, selfResonanceMHz(winding, turns) * 1.01)));
+}
+
+void TestCoil::apparentInductanceOfATap_data()
+{
+    QTest::addColumn<UnusedTurns>("unused");
+    QTest::addColumn<double>("tap");
+    QTest::addColumn<double>("mhz");
+    QTest::newRow("open, on the tubing coil, 28.5 MHz") << UnusedTurns::Open << 3.6 << 28.5;
+    QTest::newRow("shorted, on the tubing coil, 21.2 MHz") << UnusedTurns::Shorted << 4.1 << 21.2;
+    QTest::newRow("open, 10 turns into the wire coil, 3.6 MHz") << UnusedTurns::Open << 16.0 << 3.6;
+    QTest::newRow("shorted, 4 turns into the wire coil, 7.1 MHz") << UnusedTurns::Shorted << 10.0 << 7.1;
+}
+
+void TestCoil::apparentInductanceOfATap()
+{
+    // A tubing coil and a wire coil in series, each part in use with its own
+    // self-capacitance across it: against the nodal solution of that network, and the
+    // tap found for the figure is the tap.
+    QFETCH(UnusedTurns, unused);
+    QFETCH(double, tap);
+    QFETCH(double, mhz);
+    const Winding tubing{57.15, tubingMm(6.35), 12.7};
+    const Winding wire{63.5, roundWireAwg(8), 6.5};
+    const CoilChain chain{{tubing, 6.0}, {wire, 18.0}};
+    const bool shorted = unused == UnusedTurns::Shorted;
+    std::vector<coilref::CoilPart> parts;
+    if (tap <= 6.0) {
+        parts.push_back({tapByFormulaUh(tubing, 6.0, tap, shorted, mhz), selfCapacitancePf(tubing, tap)});
+    } else {
+        parts.push_back({tapByFormulaUh(tubing, 6.0, 6.0, false, mhz), selfCapacitancePf(tubing, 6.0)});
+        parts.push_back({tapByFormulaUh(wire, 18.0, tap - 6.0, shorted, mhz), selfCapacitancePf(wire, tap - 6.0)});
+    }
+    const double nodal = coilref::nodalSeenUh(parts, 0.0, mhz);
+    const double got = tapApparentUh(chain, tap, unused, mhz);
+    QVERIFY2(near(got, nodal, 1e-4), figures(got, nodal));
+    QVERIFY(got > tapInductanceUh(chain, tap, unused, mhz));
+    const double back = tapForApparentInductance(chain, got, unused, mhz);
+    QVERIFY2(std::fabs(back - tap) < 1e-8, figures(back, tap));
+}
+
+void TestCoil::leadInductance_data()
+{
+    QTest::addColumn<Conductor>("conductor");
+    QTest::addColumn<double>("lengthMm");
+    QTest::addColumn<double>("mhz");
+    QTest::newRow("50 mm of 8 AWG, direct current") << roundWireAwg(8) << 50.0 << 0.0;
+    QTest::newRow("50 mm of 8 AWG, 14 MHz") << roundWireAwg(8) << 50.0 << 14.0;
+    QTest::newRow("75 mm of 2 mm wire, 28.5 MHz") << roundWireMm(2.0) << 75.0 << 28.5;
+    QTest::newRow("50 mm of 6.35 mm tubing, 1.83 MHz") << tubingMm(6.35) << 50.0 << 1.83;
+    QTest::newRow("200 mm of 0.5 mm wire, 0.1 MHz") << roundWireMm(0.5) << 200.0 << 0.1;
+}
+
+void TestCoil::leadInductance()
+{
+    QFETCH(Conductor, conductor);
+    QFETCH(double, lengthMm);
+    QFETCH(double, mhz);
+    const double nh = straightInductanceNh(conductor, lengthMm, mhz);
+    // The internal inductance left: all of it at direct current, a skin depth's worth at RF.
+    const double r = conductor.diameterMm / 2.0;
+    const double share = mhz > 0.0 ? std::fmin(1.0, 2.0 * coilref::skinDepthM(mhz) * 1e3 / r) : 1.0;
+    const double formula = coilref::straightWireNh(lengthMm, conductor.diameterMm, share);
+    QVERIFY2(near(nh, formula, 1e-9), figures(nh, formula));
+    if (mhz == 0.0) // Grover's low-frequency form, 0.2 l (ln(2l/r) - 0.75)
+        QVERIFY(near(nh, 0.2 * lengthMm * (std::log(2.0 * lengthMm / r) - 0.75), 1e-12));
+    // Rosa's exact cylinder differs by terms of order r / l.
+    const double exact = coilref::straightCylinderNh(lengthMm, conductor.diameterMm, share);
+    QVERIFY2(std::fabs(nh - exact) <= 0.2 * r * 1.05, figures(nh, exact));
+    QCOMPARE(straightInductanceNh(conductor, 0.0, mhz), 0.0);
+}
+
+void TestCoil::formDiameterIsTheInside_data()
+{
+    QTest::addColumn<Conductor>("conductor");
+    QTest::addColumn<double>("pitchMm");
+    QTest::addColumn<double>("uh");
+    QTest::addColumn<double>("mhz");
+    QTest::addColumn<double>("turnsSaved");   // to a twentieth of a turn
+    QTest::addColumn<double>("excessPercent"); // of the old turns wound on the form, to 0.2 %
+    // About 1.5 turns on 160 m and 9-10 % for 8 AWG, 18 % for 6.35 mm tubing on a 63.5 mm form.
+    QTest::newRow("8 AWG, 160 m") << roundWireAwg(8) << 6.5 << 9.92 << 1.83 << 1.5 << 9.7;
+    QTest::newRow("8 AWG, 80 m") << roundWireAwg(8) << 6.5 << 4.98 << 3.65 << 0.75 << 9.1;
+    QTest::newRow("6.35 mm tubing, 20 m") << tubingMm(6.35) << 12.7 << 1.29 << 14.1 << 0.7 << 18.2;
+}
+
+void TestCoil::formDiameterIsTheInside()
+{
+    // Wound on a 63.5 mm form, the conductor's centre runs on 63.5 mm + d. The turns the
+    // library gives are the turns the reference formulas give on that diameter, found
+    // here by bisection; the turns for 63.5 mm to the centre (what the form's diameter
+    // meant before) wound on the form give more inductance than asked.
+    QFETCH(Conductor, conductor);
+    QFETCH(double, pitchMm);
+    QFETCH(double, uh);
+    QFETCH(double, mhz);
+    QFETCH(double, turnsSaved);
+    QFETCH(double, excessPercent);
+    const Winding w{63.5, conductor, pitchMm};
+    auto turnsOn = [&](double centreMm) {
+        double lo = 0.5;
+        double hi = 200.0;
+        for (int i = 0; i < 200; ++i) {
+            const double mid = (lo + hi) / 2.0;
+            (coilref::inductanceUh(centreMm, conductor.diameterMm, pitchMm, mid, mhz) < uh ? lo : hi) = mid;
+        }
+        return (lo + hi) / 2.0;
+    };
+    const double turns = turnsForInductance(w, uh, mhz);
+    const double onCentre = turnsOn(63.5 + conductor.diameterMm);
+    QVERIFY2(near(turns, onCentre, 1e-5), figures(turns, onCentre));
+    const double before = turnsOn(63.5);
+    const double excess = coilref::inductanceUh(63.5 + conductor.diameterMm, conductor.diameterMm, pitchMm, before, mhz) / uh - 1.0;
+    QVERIFY2(std::fabs(before - turns - turnsSaved) <= 0.05, figures(before - turns, turnsSaved));
+    QVERIFY2(std::fabs(excess * 100.0 - excessPercent) <= 0.2, figures(excess * 100.0, excessPercent));
+    QVERIFY(near(inductanceUh(w, before, mhz) / uh - 1.0, excess, 1e-3));
 }
 
 void TestCoil::taps_data()
@@ -321,8 +543,9 @@ void TestCoil::taps()
 
 void TestCoil::chainOfTwoCoils()
 {
-    // A tubing coil for the high bands before a wire coil: uncoupled, in series.
-    const Winding tubing{63.5, tubingMm(6.35), 12.7};
+    // A tubing coil for the high bands before a wire coil: uncoupled, in series; 63.5 mm
+    // to the tubing's centre.
+    const Winding tubing{63.5 - 6.35, tubingMm(6.35), 12.7};
     const Winding wire{63.5, roundWireAwg(8), 6.5};
     const CoilChain chain{{tubing, 6.0}, {wire, 18.1}};
     const double mhz = 7.06;
@@ -346,7 +569,7 @@ void TestCoil::chainOfTwoCoils()
 void TestCoil::shortedTurnsAddTheirLoss()
 {
     // Shorted turns carry M / L(N - n) of the tap's current: their loss adds, reflected.
-    const Winding w{63.5, tubingMm(6.35), 12.7};
+    const Winding w{63.5 - 6.35, tubingMm(6.35), 12.7}; // 63.5 mm to the tubing's centre
     const CoilChain chain{{w, 12.0}};
     const double mhz = 21.08;
     const double n = 4.4;

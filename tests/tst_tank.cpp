@@ -3,6 +3,7 @@
 // SWR disk, a whole HF tank for the start-up design from the band runner, its faults
 // and its warnings.
 #include "tank/coil.h"
+#include "tank/coillosses.h"
 #include "tank/match.h"
 #include "tank/tank.h"
 #include "tank/tankband.h"
@@ -36,6 +37,50 @@ bool near(double a, double b, double relative) { return std::fabs(a - b) <= rela
 QByteArray figures(double got, double want) { return QByteArray::number(got, 'g', 10) + " vs " + QByteArray::number(want, 'g', 10); }
 
 double omega(double mhz) { return 2.0 * kPi * mhz * 1e6; }
+
+// The inductance the network sees at `tap` on the chain, worked out here: each coil's
+// part in use by the reference formulas (shorted turns by the mutual-inductance
+// formula), Medhurst's self-capacitance across it, and the tap's lead of its coil's
+// conductor at the conductor's temperature, solved as a network.
+double seenAtTap(const CoilChain& chain, double tap, UnusedTurns unused, double mhz, double leadMm)
+{
+    std::vector<coilref::CoilPart> parts;
+    double before = 0;
+    Conductor lead;
+    for (const ChainCoil& c : chain) {
+        const Winding& w = c.winding;
+        auto l = [&](double turns) {
+            return coilref::inductanceUh(meanDiameterMm(w), w.conductor.diameterMm, w.pitchMm, turns, mhz);
+        };
+        const double n = std::fmin(c.turns, tap - before);
+        double uh = l(n);
+        if (unused == UnusedTurns::Shorted && c.turns - n >= 1.0) {
+            const double m = (l(c.turns) - l(n) - l(c.turns - n)) / 2.0;
+            uh -= m * m / l(c.turns - n);
+        }
+        parts.push_back({uh, selfCapacitancePf(w, n)});
+        lead = w.conductor;
+        if (tap <= before + c.turns)
+            break;
+        before += c.turns;
+    }
+    const double depth = coilref::skinDepthM(mhz) * std::sqrt(1.0 + 0.00393 * (lead.temperatureC - 20.0));
+    const double share = std::fmin(1.0, 2.0 * depth * 1e3 / (lead.diameterMm / 2.0));
+    return coilref::nodalSeenUh(parts, coilref::straightWireNh(leadMm, lead.diameterMm, share), mhz);
+}
+
+// The tap where seenAtTap gives `uh`, by bisection over the whole chain.
+double tapForSeen(const CoilChain& chain, double uh, UnusedTurns unused, double mhz, double leadMm)
+{
+    double lo = 0.0;
+    double hi = chainTurns(chain);
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        const double seen = seenAtTap(chain, mid, unused, mhz, leadMm);
+        (seen >= 0.0 && seen < uh ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2.0;
+}
 
 // The start-up design on the nine HF bands, through the band runner and the design sheet.
 struct HfBands {
@@ -191,6 +236,8 @@ private slots:
     void wholeHfTank_data();
     void wholeHfTank();
     void neededQ();
+    void qInPlace_data();
+    void qInPlace();
     void piLTank();
     void faults_data();
     void faults();
@@ -315,21 +362,13 @@ void TestTank::wholeHfTank()
         QVERIFY2(std::fabs(r.tapTurns - r.exactTapTurns) <= 0.05 + 1e-9, band);
         QCOMPARE(std::round(r.tapTurns * 10.0) / 10.0, r.tapTurns);
 
-        // The inductance at the exact tap, worked out here: the whole high-band coil
-        // before a tap on the wire coil, and the shorted turns' share by the mutual-inductance formula.
+        // The inductance the network sees at the exact tap, worked out here: the whole
+        // high-band coil before a tap on the wire coil, each with its self-capacitance,
+        // and the tap's lead.
         const TapPosition at = locateTap(chain, r.exactTapTurns);
-        const Winding& w = chain[at.coil].winding;
         const double whole = chain[at.coil].turns;
-        auto l = [&](double turns) {
-            return coilref::inductanceUh(w.formDiameterMm, w.conductor.diameterMm, w.pitchMm, turns, r.mhz);
-        };
-        double ref = at.coil == 1 ? coilref::inductanceUh(63.5, 6.35, 12.7, chain[0].turns, r.mhz) : 0.0;
         const double n = at.turnsInCoil;
-        ref += l(n);
-        if (shorted && whole - n >= 1.0) {
-            const double m = (l(whole) - l(n) - l(whole - n)) / 2.0;
-            ref -= m * m / l(whole - n);
-        }
+        const double ref = seenAtTap(chain, r.exactTapTurns, unused, r.mhz, o.leadLengthMm);
         // Under one shorted turn the coil formulas no longer hold: the plan says so instead.
         const TapPosition wound = locateTap(chain, r.tapTurns);
         const double rest = chain[wound.coil].turns - wound.turnsInCoil;
@@ -338,8 +377,8 @@ void TestTank::wholeHfTank()
         if (!(shorted && whole - n > 1e-9 && whole - n < 1.0))
             QVERIFY2(near(ref, r.l1Uh, 0.005), band + figures(ref, r.l1Uh));
         // The tenth-turn tap is off by no more than half a tenth of a turn can make.
-        const double slope = std::fabs(tapInductanceUh(chain, r.exactTapTurns + 0.05, unused, r.mhz) -
-                                       tapInductanceUh(chain, r.exactTapTurns - 0.05, unused, r.mhz));
+        const double slope = std::fabs(seenAtTap(chain, r.exactTapTurns + 0.05, unused, r.mhz, o.leadLengthMm) -
+                                       seenAtTap(chain, r.exactTapTurns - 0.05, unused, r.mhz, o.leadLengthMm));
         QVERIFY2(std::fabs(r.l1AtTapUh - r.l1Uh) <= slope, band + figures(r.l1AtTapUh, r.l1Uh));
 
         // The design's own capacitors are points the built tank tunes to.
@@ -361,7 +400,10 @@ void TestTank::wholeHfTank()
     QCOMPARE(p.bands.front().tapTurns, p.coils[0].turns + p.coils[1].turns);
     QVERIFY(p.bands.back().tuningBelowMinimum);
     QVERIFY(hasWarning(p, TankWarningKind::TuningBelowMinimum, 8));
-    QVERIFY(!hasWarning(p, TankWarningKind::CoilOverheats, -1));
+    // In place the 8 AWG coil carries 4.5-4.6 A over most of its length on 40 and 30 m:
+    // over the surface rule; the tubing and the 80 and 160 m taps stay under it.
+    for (int i = 0; i < int(p.bands.size()); ++i)
+        QCOMPARE(hasWarning(p, TankWarningKind::CoilOverheats, i), i == 2 || i == 3);
     QVERIFY(!hasWarning(p, TankWarningKind::TapsClose, -1));
 
     // Over every band: the extremes of the rows; 1977 V and 261 V as the design sheet states.
@@ -394,11 +436,55 @@ void TestTank::neededQ()
         const double ratio = b.reOhm / b.raOhm;
         const double xc2 = b.raOhm * std::sqrt(ratio / (q * q + 1.0 - ratio));
         const double xl = (q * b.reOhm + b.reOhm * b.raOhm / xc2) / (q * q + 1.0);
-        const double tap = std::round(tapForInductance(chain, xl / omega(b.mhz) * 1e6, UnusedTurns::Open, b.mhz) * 10.0) / 10.0;
-        return bruteForce(request(b, tapInductanceUh(chain, tap, UnusedTurns::Open, b.mhz), 0, 2)).c1Min;
+        const double lead = TankOptions{}.leadLengthMm;
+        const double exact = tapForSeen(chain, xl / omega(b.mhz) * 1e6, UnusedTurns::Open, b.mhz, lead);
+        const double tap = std::round(exact * 10.0) / 10.0;
+        return bruteForce(request(b, seenAtTap(chain, tap, UnusedTurns::Open, b.mhz, lead), 0, 2)).c1Min;
     };
     QVERIFY2(leastAt(r.neededQ) >= 10.0 * 0.995, QByteArray::number(leastAt(r.neededQ)));
     QVERIFY2(leastAt(r.neededQ - 0.1) < 10.0, QByteArray::number(leastAt(r.neededQ - 0.1)));
+}
+
+void TestTank::qInPlace_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::newRow("wire coil in a cabinet, 0.5") << 0.5;
+    QTest::newRow("default, 0.6") << kDefaultQInPlaceFactor;
+    QTest::newRow("tubing in a cabinet, 0.75") << 0.75;
+    QTest::newRow("free air, 1") << 1.0;
+}
+
+void TestTank::qInPlace()
+{
+    // The coil in place loses what its Q in place says: P = I^2 X / Q, X of the coil at
+    // its tap by the reference formulas; the free-air Q does not move with the factor.
+    QFETCH(double, factor);
+    const HfBands& hf = hfBands();
+    TankOptions o;
+    o.qInPlaceFactor = factor;
+    const TankPlan p = buildTank(hf.bands, o);
+    TankOptions freeAir;
+    freeAir.qInPlaceFactor = 1.0;
+    const TankPlan f = buildTank(hf.bands, freeAir);
+    QVERIFY(p.ok() && f.ok());
+    const CoilChain chain{{p.coils[0].winding, p.coils[0].turns}, {p.coils[1].winding, p.coils[1].turns}};
+    for (std::size_t i = 0; i < p.bands.size(); ++i) {
+        const TankBandRow& r = p.bands[i];
+        const QByteArray band = QByteArray::fromStdString(r.name) + " MHz: ";
+        QCOMPARE(r.tapTurns, f.bands[i].tapTurns);
+        QVERIFY2(near(r.unloadedQ, f.bands[i].unloadedQ, 1e-12), band);
+        QVERIFY2(near(r.qInPlace, factor * r.unloadedQ, 1e-12), band);
+        const TapPosition at = locateTap(chain, r.tapTurns);
+        const Winding& w = chain[at.coil].winding;
+        double uh = coilref::inductanceUh(meanDiameterMm(w), w.conductor.diameterMm, w.pitchMm, at.turnsInCoil, r.mhz);
+        if (at.coil == 1)
+            uh += coilref::inductanceUh(meanDiameterMm(chain[0].winding), 6.35, 12.7, chain[0].turns, r.mhz);
+        const double loss = r.coilRmsAmps * r.coilRmsAmps * omega(r.mhz) * uh * 1e-6 / r.qInPlace;
+        QVERIFY2(near(r.coilLossW, loss, 1e-3), band + figures(r.coilLossW, loss));
+        QVERIFY2(near(r.surfaceLoadWPerCm2 * factor, f.bands[i].surfaceLoadWPerCm2, 1e-12), band);
+        QCOMPARE(hasWarning(p, TankWarningKind::CoilOverheats, int(i)),
+                 f.bands[i].surfaceLoadWPerCm2 / factor > kCoilSurfaceLimitWPerCm2);
+    }
 }
 
 void TestTank::piLTank()
@@ -450,6 +536,21 @@ void TestTank::faults_data()
     TankOptions swr;
     swr.loadSwr = 0.9;
     QTest::newRow("SWR below 1") << hf << swr << TankFault::BadOptions;
+    const std::pair<const char*, void (*)(TankOptions&)> badOptions[] = {
+        {"Q factor zero", [](TankOptions& o) { o.qInPlaceFactor = 0; }},
+        {"Q factor above 1", [](TankOptions& o) { o.qInPlaceFactor = 1.2; }},
+        {"lead negative", [](TankOptions& o) { o.leadLengthMm = -1; }},
+        {"ambient 150 degC", [](TankOptions& o) { o.ambientC = 150; }},
+        {"ambient not a number", [](TankOptions& o) { o.ambientC = std::nan(""); }},
+    };
+    for (const auto& [name, change] : badOptions) {
+        TankOptions o;
+        change(o);
+        QTest::newRow(name) << hf << o << TankFault::BadOptions;
+    }
+    TankOptions noLead;
+    noLead.leadLengthMm = 0;
+    QTest::newRow("no lead") << hf << noLead << TankFault::None;
     TankOptions unusedOutput;
     unusedOutput.outputCoil.pitchMm = 0; // no Pi-L band: the load-side coil is not wound
     QTest::newRow("unused Pi-L coil not checked") << hf << unusedOutput << TankFault::None;
@@ -516,7 +617,9 @@ void TestTank::warnings_data()
     TankOptions single;
     single.highBandCoil = false;
     TankBand sizing = hf[2];
-    sizing.l1Uh = inductanceUh(single.mainCoil, 10.02, sizing.mhz);
+    Winding hot = single.mainCoil;
+    hot.conductor.temperatureC = conductorTemperatureC(single);
+    sizing.l1Uh = seenAtTap({{hot, 10.02}}, 10.02, UnusedTurns::Open, sizing.mhz, single.leadLengthMm);
     TankBand beyond = sizing;
     beyond.name = "7b";
     beyond.l1Uh = sizing.l1Uh * 0.9999;

@@ -83,6 +83,8 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     table_ = new QTableWidget(static_cast<int>(plan_.choices().size()), static_cast<int>(titles.size()), this);
     table_->setObjectName(QStringLiteral("BandTableWidget"));
     table_->setHorizontalHeaderLabels(titles);
+    if (QTableWidgetItem* outputQ = table_->horizontalHeaderItem(kOutputQColumn))
+        outputQ->setToolTip(text(CoilText::OutputQTip));
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -175,6 +177,8 @@ void BandTableWindow::fillTable()
         bandTableHeader(Wording::Translated, rows_.empty() ? tankChoice().piL() : hasPiLColumns(rows_));
     table_->setColumnCount(static_cast<int>(titles.size()));
     table_->setHorizontalHeaderLabels(titles);
+    if (QTableWidgetItem* outputQ = table_->horizontalHeaderItem(kOutputQColumn))
+        outputQ->setToolTip(text(CoilText::OutputQTip));
     for (int r = 0; r < static_cast<int>(plan_.choices().size()); ++r) {
         const analysis::BandChoice& c = plan_.choices()[static_cast<std::size_t>(r)];
         auto* band = new QTableWidgetItem(text(T::BandMhz).arg(qs(withSeparator(c.band, separator))));

@@ -108,6 +108,19 @@ enum class TankText {
     SummaryUpperBound, SummaryModel, SummaryPiOnly, SummaryPiL, Close,
 };
 
+// The coil calculator's window and its command line --coil, and the coil-as-wound
+// entries of the tank builder (context "CoilCalculator").
+enum class CoilText {
+    MenuItem, WindowTitle, FindCaption, FindTurns, FindInductance, InductanceEntry, TurnsEntry, FrequencyEntry,
+    CloseWound, QFactorEntry, QFactorTip, AmbientEntry, AmbientTip, LeadEntry, LeadTip, FormTip, CoilGroup,
+    ResultsGroup, Turns, Inductance, SheetAndRosa, MeanDiameter, WindingLength, ConductorLength, SelfCapacitance,
+    SelfResonance, Apparent, AboveSelfResonance, Resistance, FreeAirQ, QInPlace, ColumnQInPlace,
+    FaultWinding, FaultFrequency, FaultInductance, FaultTurns, FaultOptions, Model,
+    HelpCoil, HelpInductance, HelpTurns, HelpAwg, CliUnknown, CliMissing, CliTwo, CliNotANumber, CliNotPositive,
+    CliBadAwg, CliPitch, CliNoTurns, CliAboveResonance, SummaryInPlace,
+    SheetLoadedQ, SheetOperatingQ, OutputQTip,
+};
+
 // The command line: its help, its error lines, the Pi-L and tank figures it prints
 // (context "CommandLine"). Column titles and notes of CSV output are taken as
 // written (sourceText), like the band table's.
@@ -159,6 +172,8 @@ QString text(SheetText which);
 QString text(BandText which);
 QString text(TipText which);
 QString text(TankText which);
+QString text(CoilText which);
+QString sourceText(CoilText which);
 
 // A tank builder text as written: its CSV file keeps the English header and warnings.
 QString sourceText(TankText which);

@@ -29,8 +29,8 @@ constexpr std::array kCliTexts{
     std::pair{CliText::HelpSet, QT_TRANSLATE_NOOP("CommandLine", "Set an entry, after the file's: %1. Type is TRI or TET, Ric is + (calculate Rin) or -. "
                  "Repeatable.")},
     std::pair{CliText::HelpTube, QT_TRANSLATE_NOOP("CommandLine", "Take a tube preset's entries, after the file's and before each --set.")},
-    std::pair{CliText::HelpCoilDiameter, QT_TRANSLATE_NOOP("CommandLine", "--tank: the plate coil's diameter in mm; with any coil option the tank has one plate "
-                          "coil.")},
+    std::pair{CliText::HelpCoilDiameter, QT_TRANSLATE_NOOP("CommandLine", "--tank, --coil: the diameter of the form the coil is wound on in mm (the inside of "
+                          "the winding); with any coil option the tank has one plate coil.")},
     std::pair{CliText::HelpConductor, QT_TRANSLATE_NOOP("CommandLine", "--tank: round wire of this diameter in mm.")},
     std::pair{CliText::HelpTubing, QT_TRANSLATE_NOOP("CommandLine", "--tank: tubing of this outside diameter in mm.")},
     std::pair{CliText::HelpPitch, QT_TRANSLATE_NOOP("CommandLine", "--tank: turn spacing in mm, centre to centre, more than the conductor's diameter.")},

@@ -20,7 +20,7 @@ constexpr std::array kTankTexts{
     QT_TRANSLATE_NOOP("TankBuilder", "Main coil"),
     QT_TRANSLATE_NOOP("TankBuilder", "High bands on a coil of their own"),
     QT_TRANSLATE_NOOP("TankBuilder", "Tank"),
-    QT_TRANSLATE_NOOP("TankBuilder", "Form diameter, mm"),
+    QT_TRANSLATE_NOOP("TankBuilder", "Form diameter (inside), mm"),
     QT_TRANSLATE_NOOP("TankBuilder", "Conductor"),
     QT_TRANSLATE_NOOP("TankBuilder", "Size"),
     QT_TRANSLATE_NOOP("TankBuilder", "Pitch, mm"),

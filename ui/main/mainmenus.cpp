@@ -8,6 +8,7 @@
 #include "ui/common/language.h"
 #include "ui/common/texts.h"
 #include "ui/common/texts_supply.h"
+#include "ui/coil/coilwindow.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/tubemenu.h"
 
@@ -66,6 +67,8 @@ void MainWindow::buildMenus()
               &MainWindow::showTankBuilder)
         ->setShortcutContext(Qt::ApplicationShortcut);
     addAction(design, "MSupply", text(SupplyText::MenuItem), {}, &MainWindow::showSupply);
+    QAction* coilCalculator = design->addAction(text(CoilText::MenuItem), this, [this] { showCoilCalculator(this); });
+    coilCalculator->setObjectName(QStringLiteral("MCoilCalculator"));
 
     QMenu* tube = bar->addMenu(text(PresetText::TubeMenu));
     tube->setObjectName(QStringLiteral("MTube"));

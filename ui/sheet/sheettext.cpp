@@ -4,6 +4,7 @@
 #include "ui/common/language.h"
 #include "ui/common/texts.h"
 
+#include "analysis/operatingq.h"
 #include "design/numtext.h"
 
 #include <algorithm>
@@ -132,6 +133,11 @@ SheetContent sheetContent(const analysis::DesignAnalysis& a, char sep, const PiL
                          {text(T::BlockingVoltage), withUnit(o.blockingMinVolts, kStressDigits, sep, T::UnitV)},
                          {text(T::LoDissipation).arg(whole(s.Qoo)), withUnit(o.coilLoss, kStressDigits, sep, T::UnitW)},
                          {text(T::OutputEfficiency), q(fixedText(o.efficiency, 3, sep))}}});
+    // Both Q figures of the same Pi, for comparison with handbook tables.
+    if (const analysis::PiQFigures piQ = analysis::piQFigures(s); piQ.valid) {
+        c.tables.back().rows.push_back({text(CoilText::SheetLoadedQ), q(fixedText(piQ.loadedQ, 1, sep))});
+        c.tables.back().rows.push_back({text(CoilText::SheetOperatingQ), q(fixedText(piQ.operatingQ, 1, sep))});
+    }
 
     const InputStresses& in = a.in;
     if (piL && piL->valid())

@@ -94,6 +94,9 @@ TankEntries defaultTankEntries()
     e.unusedTurns = o.unusedTurns;
     e.loadSwr = o.loadSwr;
     e.tuningMinimumPf = o.tuningMinimumPf;
+    e.qInPlaceFactor = o.qInPlaceFactor;
+    e.ambientC = o.ambientC;
+    e.leadLengthMm = o.leadLengthMm;
     return e;
 }
 
@@ -107,6 +110,9 @@ tank::TankOptions tankOptions(const TankEntries& e)
     o.unusedTurns = e.unusedTurns;
     o.loadSwr = e.loadSwr;
     o.tuningMinimumPf = e.tuningMinimumPf;
+    o.qInPlaceFactor = e.qInPlaceFactor;
+    o.ambientC = e.ambientC;
+    o.leadLengthMm = e.leadLengthMm;
     return o;
 }
 
@@ -123,6 +129,9 @@ TankEntries loadTankEntries()
                                                                                   : tank::UnusedTurns::Open;
     e.loadSwr = number(s, QStringLiteral("tank/loadSwr"), d.loadSwr, 1, 10);
     e.tuningMinimumPf = number(s, QStringLiteral("tank/tuningMinimumPf"), d.tuningMinimumPf, 0, 1000);
+    e.qInPlaceFactor = number(s, QStringLiteral("tank/qInPlaceFactor"), d.qInPlaceFactor, 0.05, 1);
+    e.ambientC = number(s, QStringLiteral("tank/ambientC"), d.ambientC, tank::kLeastAmbientC, tank::kMostAmbientC);
+    e.leadLengthMm = number(s, QStringLiteral("tank/leadLengthMm"), d.leadLengthMm, 0, 1000);
     return e;
 }
 
@@ -136,6 +145,9 @@ void saveTankEntries(const TankEntries& e)
     s.setValue(QStringLiteral("tank/unusedShorted"), e.unusedTurns == tank::UnusedTurns::Shorted);
     s.setValue(QStringLiteral("tank/loadSwr"), e.loadSwr);
     s.setValue(QStringLiteral("tank/tuningMinimumPf"), e.tuningMinimumPf);
+    s.setValue(QStringLiteral("tank/qInPlaceFactor"), e.qInPlaceFactor);
+    s.setValue(QStringLiteral("tank/ambientC"), e.ambientC);
+    s.setValue(QStringLiteral("tank/leadLengthMm"), e.leadLengthMm);
 }
 
 } // namespace anodyne::ui

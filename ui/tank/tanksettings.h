@@ -25,6 +25,9 @@ struct TankEntries {
     tank::UnusedTurns unusedTurns = tank::UnusedTurns::Open;
     double loadSwr = 0;
     double tuningMinimumPf = 0;
+    double qInPlaceFactor = 0;
+    double ambientC = 0;
+    double leadLengthMm = 0;
 };
 
 // The builder's own defaults (tank::TankOptions{}).

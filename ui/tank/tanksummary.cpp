@@ -52,6 +52,9 @@ QStringList tankSummary(const tank::TankPlan& plan, char separator, Wording word
                  .arg(word(plan.unusedTurns == tank::UnusedTurns::Shorted ? T::UnusedShorted : T::UnusedOpen, wording)
                           .toLower());
     lines << word(T::SummaryUpperBound, wording);
+    lines << (wording == Wording::Translated ? text(CoilText::SummaryInPlace) : sourceText(CoilText::SummaryInPlace))
+                 .arg(fixed(plan.qInPlaceFactor, 2, separator), fixed(plan.conductorC, 0, separator),
+                      fixed(plan.leadLengthMm, 0, separator));
     lines << word(T::SummaryModel, wording);
     return lines;
 }

@@ -143,6 +143,13 @@ QWidget* TankWindow::makeEntries()
     unused_->addItems({text(T::UnusedOpen), text(T::UnusedShorted)});
     swr_ = spin(tankGroup, "LoadSwrSpin", 1, 10, 2, 0.1);
     minimum_ = spin(tankGroup, "TuningMinimumSpin", 0, 1000, 1, 1);
+    // The coil as wound: its Q in place, its copper's temperature, its taps' leads.
+    qFactor_ = spin(tankGroup, "QInPlaceSpin", 0.05, 1, 2, 0.05);
+    qFactor_->setToolTip(text(CoilText::QFactorTip));
+    ambient_ = spin(tankGroup, "AmbientSpin", tank::kLeastAmbientC, tank::kMostAmbientC, 0, 1);
+    ambient_->setToolTip(text(CoilText::AmbientTip));
+    lead_ = spin(tankGroup, "TapLeadSpin", 0, 1000, 0, 5);
+    lead_->setToolTip(text(CoilText::LeadTip));
     auto* copy = new QPushButton(text(T::Copy), tankGroup);
     copy->setObjectName(QStringLiteral("CopyButton"));
     auto* exportButton = new QPushButton(text(T::ExportCsv), tankGroup);
@@ -164,6 +171,9 @@ QWidget* TankWindow::makeEntries()
     tankForm->addRow(text(T::UnusedTurnsCaption), unused_);
     tankForm->addRow(text(T::LoadSwr), swr_);
     tankForm->addRow(text(T::TuningMinimum), minimum_);
+    tankForm->addRow(text(CoilText::QFactorEntry), qFactor_);
+    tankForm->addRow(text(CoilText::AmbientEntry), ambient_);
+    tankForm->addRow(text(CoilText::LeadEntry), lead_);
 
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
@@ -174,7 +184,7 @@ QWidget* TankWindow::makeEntries()
     connect(mainCoil_, &WindingEditor::changed, this, &TankWindow::tankEntriesEdited);
     connect(highCoil_, &WindingEditor::changed, this, &TankWindow::tankEntriesEdited);
     connect(highGroup_, &QGroupBox::toggled, this, &TankWindow::tankEntriesEdited);
-    for (QDoubleSpinBox* s : {highFrom_, swr_, minimum_})
+    for (QDoubleSpinBox* s : {highFrom_, swr_, minimum_, qFactor_, ambient_, lead_})
         connect(s, &QDoubleSpinBox::valueChanged, this, &TankWindow::tankEntriesEdited);
     connect(unused_, &QComboBox::currentIndexChanged, this, &TankWindow::tankEntriesEdited);
     connect(copy, &QPushButton::clicked, this, [this] { guarded([this] { copyTable(); }); });
@@ -194,6 +204,9 @@ TankEntries TankWindow::tankEntries() const
     e.unusedTurns = unused_->currentIndex() == 1 ? tank::UnusedTurns::Shorted : tank::UnusedTurns::Open;
     e.loadSwr = swr_->value();
     e.tuningMinimumPf = minimum_->value();
+    e.qInPlaceFactor = qFactor_->value();
+    e.ambientC = ambient_->value();
+    e.leadLengthMm = lead_->value();
     return e;
 }
 
@@ -207,6 +220,10 @@ void TankWindow::setTankEntries(const TankEntries& e)
     unused_->setCurrentIndex(e.unusedTurns == tank::UnusedTurns::Shorted ? 1 : 0);
     swr_->setValue(e.loadSwr);
     minimum_->setValue(e.tuningMinimumPf);
+    const QSignalBlocker b6(qFactor_), b7(ambient_), b8(lead_);
+    qFactor_->setValue(e.qInPlaceFactor);
+    ambient_->setValue(e.ambientC);
+    lead_->setValue(e.leadLengthMm);
 }
 
 void TankWindow::tankEntriesEdited()

@@ -77,6 +77,9 @@ private:
     QComboBox* unused_ = nullptr;
     QDoubleSpinBox* swr_ = nullptr;
     QDoubleSpinBox* minimum_ = nullptr;
+    QDoubleSpinBox* qFactor_ = nullptr;
+    QDoubleSpinBox* ambient_ = nullptr;
+    QDoubleSpinBox* lead_ = nullptr;
     QTableWidget* table_ = nullptr;
     QListWidget* warnings_ = nullptr;
     QLabel* summary_ = nullptr;

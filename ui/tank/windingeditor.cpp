@@ -47,6 +47,7 @@ WindingEditor::WindingEditor(const QString& prefix, QWidget* parent) : QWidget(p
     form_->setContentsMargins(0, 0, 0, 0);
     form_->setVerticalSpacing(2);
     form_->addRow(text(T::FormDiameter), formDiameter_);
+    formDiameter_->setToolTip(text(CoilText::FormTip));
     form_->addRow(text(T::Conductor), conductor_);
     form_->addRow(text(T::ConductorSize), size);
     form_->addRow(text(T::Pitch), pitch_);

@@ -642,6 +642,10 @@ Achten Sie auf Updates.</translation>
             <numerusform>%n Bänder von %1 haben keine Berechnung (siehe Spalte „Note“)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--tank, --coil: the diameter of the form the coil is wound on in mm (the inside of the winding); with any coil option the tank has one plate coil.</source>
+        <translation>--tank, --coil: der Durchmesser des Spulenkörpers in mm (der Innendurchmesser der Wicklung); mit einer Spulenoption hat der Tankkreis eine Anodenspule.</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1812,6 +1816,10 @@ Achten Sie auf Updates.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Form diameter (inside), mm</source>
+        <translation>Spulenkörper-Durchmesser (innen), mm</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -2794,6 +2802,221 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>the design&apos;s</source>
         <translation>aus der Berechnung</translation>
+    </message>
+</context>
+<context>
+    <name>CoilCalculator</name>
+    <message>
+        <source>C&amp;oil Calculator...</source>
+        <translation>&amp;Spulenrechner...</translation>
+    </message>
+    <message>
+        <source>Coil Calculator</source>
+        <translation>Spulenrechner</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Gesucht</translation>
+    </message>
+    <message>
+        <source>The turns for an inductance</source>
+        <translation>Windungen für eine Induktivität</translation>
+    </message>
+    <message>
+        <source>The inductance of a number of turns</source>
+        <translation>Induktivität einer Windungszahl</translation>
+    </message>
+    <message>
+        <source>Inductance, uH</source>
+        <translation>Induktivität, µH</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Windungen</translation>
+    </message>
+    <message>
+        <source>Frequency, MHz</source>
+        <translation>Frequenz, MHz</translation>
+    </message>
+    <message>
+        <source>Close-wound (pitch = conductor)</source>
+        <translation>Eng gewickelt (Steigung = Leiter)</translation>
+    </message>
+    <message>
+        <source>Q in place / free-air Q</source>
+        <translation>Güte eingebaut / Güte frei</translation>
+    </message>
+    <message>
+        <source>The free-air Q is the ceiling of a coil on an open bench. Builders measure about half of it for wire coils and about three quarters for tubing in a cabinet; the coil&apos;s dissipation and surface load are taken at the Q in place.</source>
+        <translation>Die Güte im freien Raum ist die Obergrenze einer Spule auf dem offenen Tisch. Eingebaut im Gehäuse messen Bastler etwa die Hälfte davon bei Drahtspulen und etwa drei Viertel bei Rohrspulen; Verlustleistung und Oberflächenbelastung der Spule gelten für die eingebaute Güte.</translation>
+    </message>
+    <message>
+        <source>Ambient, °C</source>
+        <translation>Umgebung, °C</translation>
+    </message>
+    <message>
+        <source>The air around the coil. The copper is taken 50 K warmer, as the surface-load rule allows: its resistivity rises 0.393 % per kelvin.</source>
+        <translation>Die Luft um die Spule. Das Kupfer wird 50 K wärmer angenommen, wie es die Regel für die Oberflächenbelastung zulässt: sein spezifischer Widerstand steigt um 0,393 % je Kelvin.</translation>
+    </message>
+    <message>
+        <source>Tap lead, mm</source>
+        <translation>Anzapfungsleitung, mm</translation>
+    </message>
+    <message>
+        <source>The lead from each tap to the band switch, of the coil&apos;s own conductor: its inductance is added to the coil&apos;s at the tap.</source>
+        <translation>Die Leitung von jeder Anzapfung zum Bandschalter, aus dem Leiter der Spule: ihre Induktivität kommt zu der der Spule an der Anzapfung hinzu.</translation>
+    </message>
+    <message>
+        <source>The diameter of the form or mandrel the coil is wound on: the inside of the winding. The conductor&apos;s diameter is added to it.</source>
+        <translation>Der Durchmesser des Spulenkörpers oder Dorns, auf den gewickelt wird: der Innendurchmesser der Wicklung. Der Leiterdurchmesser wird hinzugezählt.</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Spule</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Inductance at %1 MHz</source>
+        <translation>Induktivität bei %1 MHz</translation>
+    </message>
+    <message>
+        <source>Current sheet %1 uH, Rosa&apos;s ks %2, km %3</source>
+        <translation>Strombelag %1 µH, Rosa-Korrekturen ks %2, km %3</translation>
+    </message>
+    <message>
+        <source>Diameter to the conductor&apos;s centre</source>
+        <translation>Durchmesser bis Leitermitte</translation>
+    </message>
+    <message>
+        <source>Winding length</source>
+        <translation>Wickellänge</translation>
+    </message>
+    <message>
+        <source>Conductor length (leads not included)</source>
+        <translation>Leiterlänge (ohne Anschlüsse)</translation>
+    </message>
+    <message>
+        <source>Self-capacitance (Medhurst, one end at ground)</source>
+        <translation>Eigenkapazität (Medhurst, ein Ende an Masse)</translation>
+    </message>
+    <message>
+        <source>Self-resonance</source>
+        <translation>Eigenresonanz</translation>
+    </message>
+    <message>
+        <source>Apparent inductance at %1 MHz</source>
+        <translation>Wirksame Induktivität bei %1 MHz</translation>
+    </message>
+    <message>
+        <source>none: the coil resonates by itself below %1 MHz</source>
+        <translation>keine: die Spule hat ihre Eigenresonanz unter %1 MHz</translation>
+    </message>
+    <message>
+        <source>RF resistance (copper at %1 °C)</source>
+        <translation>HF-Widerstand (Kupfer bei %1 °C)</translation>
+    </message>
+    <message>
+        <source>Free-air Q (upper bound)</source>
+        <translation>Güte frei (Obergrenze)</translation>
+    </message>
+    <message>
+        <source>Q in place</source>
+        <translation>Güte eingebaut</translation>
+    </message>
+    <message>
+        <source>The winding is not usable: every size above zero, the pitch at least the conductor&apos;s diameter.</source>
+        <translation>Die Wicklung ist nicht verwendbar: jedes Maß über null, die Steigung mindestens der Leiterdurchmesser.</translation>
+    </message>
+    <message>
+        <source>The frequency must be above zero.</source>
+        <translation>Die Frequenz muss über null liegen.</translation>
+    </message>
+    <message>
+        <source>No coil of this winding up to a million turns has that inductance.</source>
+        <translation>Keine Spule dieser Wicklung bis zu einer Million Windungen hat diese Induktivität.</translation>
+    </message>
+    <message>
+        <source>The turns must be above zero and at most a million.</source>
+        <translation>Die Windungszahl muss über null und höchstens eine Million sein.</translation>
+    </message>
+    <message>
+        <source>The Q factor must be above 0 and at most 1, the ambient from -40 to 100 °C.</source>
+        <translation>Der Gütefaktor muss über 0 und höchstens 1 sein, die Umgebung von -40 bis 100 °C.</translation>
+    </message>
+    <message>
+        <source>Model: a single-layer air coil on an open bench, no shield, no neighbouring coil, one end at ground. Inductance by the current sheet with Rosa&apos;s corrections at the frequency, self-capacitance from Medhurst&apos;s table, losses from the skin effect with Medhurst&apos;s proximity factor.</source>
+        <translation>Modell: einlagige Luftspule auf dem offenen Tisch, ohne Abschirmung, ohne Nachbarspule, ein Ende an Masse. Induktivität aus dem Strombelag mit Rosas Korrekturen bei der Frequenz, Eigenkapazität aus Medhursts Tabelle, Verluste aus dem Skineffekt mit Medhursts Proximity-Faktor.</translation>
+    </message>
+    <message>
+        <source>Print one coil as CSV (Name,Value,Unit) from --inductance or --turns, --coil-diameter, a conductor, --pitch and --frequency.</source>
+        <translation>Gibt eine Spule als CSV aus (Name,Value,Unit) aus --inductance oder --turns, --coil-diameter, einem Leiter, --pitch und --frequency.</translation>
+    </message>
+    <message>
+        <source>--coil: the coil&apos;s inductance in uH.</source>
+        <translation>--coil: die Induktivität der Spule in µH.</translation>
+    </message>
+    <message>
+        <source>--coil: the number of turns.</source>
+        <translation>--coil: die Windungszahl.</translation>
+    </message>
+    <message>
+        <source>--coil: round wire of this American Wire Gauge (-3 for 4/0 to 40).</source>
+        <translation>--coil: Runddraht dieser AWG-Stärke (-3 für 4/0 bis 40).</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of --coil</source>
+        <translation>%1 ist keine Option von --coil</translation>
+    </message>
+    <message>
+        <source>--coil needs %1</source>
+        <translation>--coil braucht %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be more than zero</source>
+        <translation>%1: %2 muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>--awg: &quot;%1&quot; is not a gauge from -3 (4/0) to 40</source>
+        <translation>--awg: „%1“ ist keine Drahtstärke von -3 (4/0) bis 40</translation>
+    </message>
+    <message>
+        <source>--pitch: %1 mm is less than the conductor&apos;s %2 mm</source>
+        <translation>--pitch: %1 mm ist weniger als die %2 mm des Leiters</translation>
+    </message>
+    <message>
+        <source>--inductance: no coil of this winding up to a million turns gives %1 uH</source>
+        <translation>--inductance: keine Spule dieser Wicklung bis zu einer Million Windungen ergibt %1 µH</translation>
+    </message>
+    <message>
+        <source>the coil resonates by itself at %1 MHz, below %2 MHz: it is no inductor there</source>
+        <translation>die Eigenresonanz der Spule liegt bei %1 MHz, unter %2 MHz: dort ist sie keine Induktivität</translation>
+    </message>
+    <message>
+        <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
+        <translation>Die Leerlaufgüte ist die Güte im freien Raum; Verlust und Oberflächenbelastung der Spule gelten für die eingebaute Güte, das %1-Fache davon, mit dem Kupfer bei %2 °C. Jede Anzapfung ist für die wirksame Induktivität der Spule mit ihrer Eigenkapazität und einer %3 mm langen Leitung zum Bandschalter gewählt.</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1</source>
+        <translation>Belastete Güte = Re / XC1</translation>
+    </message>
+    <message>
+        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
+        <translation>Arbeitsgüte = XL / Rv, wie Pi-Filter-Tabellen der Handbücher sie angeben</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
+        <translation>Belastete Güte = Re / XC1, wie dieses Programm sie definiert. Pi-Filter-Tabellen der Handbücher seit Mitte der 1990er geben die Arbeitsgüte XL / Rv (= Q1 + Q2) an, die für dasselbe Netzwerk höher ist: vergleichen Sie die Güte einer Tabelle mit der Arbeitsgüte im Auslegungsblatt.</translation>
     </message>
 </context>
 </TS>

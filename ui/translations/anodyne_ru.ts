@@ -643,6 +643,10 @@ Check updates.</source>
             <numerusform>%n диапазонов из %1 не рассчитаны (см. столбец Note)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--tank, --coil: the diameter of the form the coil is wound on in mm (the inside of the winding); with any coil option the tank has one plate coil.</source>
+        <translation>--tank, --coil: диаметр каркаса катушки в мм (внутренний диаметр намотки); с любым параметром катушки в контуре одна анодная катушка.</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1813,6 +1817,10 @@ Check updates.</source>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>Form diameter (inside), mm</source>
+        <translation>Диаметр каркаса (внутр.), мм</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -2796,6 +2804,221 @@ Check updates.</source>
     <message>
         <source>the design&apos;s</source>
         <translation>по расчёту</translation>
+    </message>
+</context>
+<context>
+    <name>CoilCalculator</name>
+    <message>
+        <source>C&amp;oil Calculator...</source>
+        <translation>Расчёт &amp;катушки...</translation>
+    </message>
+    <message>
+        <source>Coil Calculator</source>
+        <translation>Расчёт катушки</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>The turns for an inductance</source>
+        <translation>Число витков по индуктивности</translation>
+    </message>
+    <message>
+        <source>The inductance of a number of turns</source>
+        <translation>Индуктивность по числу витков</translation>
+    </message>
+    <message>
+        <source>Inductance, uH</source>
+        <translation>Индуктивность, мкГн</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Витки</translation>
+    </message>
+    <message>
+        <source>Frequency, MHz</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>Close-wound (pitch = conductor)</source>
+        <translation>Виток к витку (шаг = диаметр провода)</translation>
+    </message>
+    <message>
+        <source>Q in place / free-air Q</source>
+        <translation>Добротность на месте / в свободном пространстве</translation>
+    </message>
+    <message>
+        <source>The free-air Q is the ceiling of a coil on an open bench. Builders measure about half of it for wire coils and about three quarters for tubing in a cabinet; the coil&apos;s dissipation and surface load are taken at the Q in place.</source>
+        <translation>Добротность в свободном пространстве — предел для катушки на открытом столе. В корпусе радиолюбители измеряют примерно половину этого для проволочных катушек и около трёх четвертей для трубчатых; рассеиваемая мощность и поверхностная нагрузка катушки считаются по добротности на месте.</translation>
+    </message>
+    <message>
+        <source>Ambient, °C</source>
+        <translation>Окружающий воздух, °C</translation>
+    </message>
+    <message>
+        <source>The air around the coil. The copper is taken 50 K warmer, as the surface-load rule allows: its resistivity rises 0.393 % per kelvin.</source>
+        <translation>Воздух вокруг катушки. Медь считается на 50 К теплее, как допускает правило поверхностной нагрузки: её удельное сопротивление растёт на 0,393 % на кельвин.</translation>
+    </message>
+    <message>
+        <source>Tap lead, mm</source>
+        <translation>Отвод к переключателю, мм</translation>
+    </message>
+    <message>
+        <source>The lead from each tap to the band switch, of the coil&apos;s own conductor: its inductance is added to the coil&apos;s at the tap.</source>
+        <translation>Провод от каждого отвода к переключателю диапазонов, из того же проводника, что и катушка: его индуктивность добавляется к индуктивности катушки на отводе.</translation>
+    </message>
+    <message>
+        <source>The diameter of the form or mandrel the coil is wound on: the inside of the winding. The conductor&apos;s diameter is added to it.</source>
+        <translation>Диаметр каркаса или оправки, на которую наматывается катушка: внутренний диаметр намотки. К нему прибавляется диаметр проводника.</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Катушка</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Inductance at %1 MHz</source>
+        <translation>Индуктивность на %1 МГц</translation>
+    </message>
+    <message>
+        <source>Current sheet %1 uH, Rosa&apos;s ks %2, km %3</source>
+        <translation>Токовый слой %1 мкГн, поправки Розы ks %2, km %3</translation>
+    </message>
+    <message>
+        <source>Diameter to the conductor&apos;s centre</source>
+        <translation>Диаметр по центру проводника</translation>
+    </message>
+    <message>
+        <source>Winding length</source>
+        <translation>Длина намотки</translation>
+    </message>
+    <message>
+        <source>Conductor length (leads not included)</source>
+        <translation>Длина проводника (без выводов)</translation>
+    </message>
+    <message>
+        <source>Self-capacitance (Medhurst, one end at ground)</source>
+        <translation>Собственная ёмкость (Медхерст, один конец заземлён)</translation>
+    </message>
+    <message>
+        <source>Self-resonance</source>
+        <translation>Собственный резонанс</translation>
+    </message>
+    <message>
+        <source>Apparent inductance at %1 MHz</source>
+        <translation>Кажущаяся индуктивность на %1 МГц</translation>
+    </message>
+    <message>
+        <source>none: the coil resonates by itself below %1 MHz</source>
+        <translation>нет: собственный резонанс катушки ниже %1 МГц</translation>
+    </message>
+    <message>
+        <source>RF resistance (copper at %1 °C)</source>
+        <translation>ВЧ-сопротивление (медь при %1 °C)</translation>
+    </message>
+    <message>
+        <source>Free-air Q (upper bound)</source>
+        <translation>Добротность в свободном пространстве (верхний предел)</translation>
+    </message>
+    <message>
+        <source>Q in place</source>
+        <translation>Добротность на месте</translation>
+    </message>
+    <message>
+        <source>The winding is not usable: every size above zero, the pitch at least the conductor&apos;s diameter.</source>
+        <translation>Намотка непригодна: все размеры больше нуля, шаг не меньше диаметра проводника.</translation>
+    </message>
+    <message>
+        <source>The frequency must be above zero.</source>
+        <translation>Частота должна быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>No coil of this winding up to a million turns has that inductance.</source>
+        <translation>Ни одна катушка с такой намоткой до миллиона витков не имеет такой индуктивности.</translation>
+    </message>
+    <message>
+        <source>The turns must be above zero and at most a million.</source>
+        <translation>Число витков должно быть больше нуля и не больше миллиона.</translation>
+    </message>
+    <message>
+        <source>The Q factor must be above 0 and at most 1, the ambient from -40 to 100 °C.</source>
+        <translation>Коэффициент добротности должен быть больше 0 и не больше 1, температура воздуха от -40 до 100 °C.</translation>
+    </message>
+    <message>
+        <source>Model: a single-layer air coil on an open bench, no shield, no neighbouring coil, one end at ground. Inductance by the current sheet with Rosa&apos;s corrections at the frequency, self-capacitance from Medhurst&apos;s table, losses from the skin effect with Medhurst&apos;s proximity factor.</source>
+        <translation>Модель: однослойная катушка без сердечника на открытом столе, без экрана, без соседних катушек, один конец заземлён. Индуктивность — токовый слой с поправками Розы на рабочей частоте, собственная ёмкость — по таблице Медхерста, потери — скин-эффект с коэффициентом близости Медхерста.</translation>
+    </message>
+    <message>
+        <source>Print one coil as CSV (Name,Value,Unit) from --inductance or --turns, --coil-diameter, a conductor, --pitch and --frequency.</source>
+        <translation>Вывести одну катушку в CSV (Name,Value,Unit) по --inductance или --turns, --coil-diameter, проводнику, --pitch и --frequency.</translation>
+    </message>
+    <message>
+        <source>--coil: the coil&apos;s inductance in uH.</source>
+        <translation>--coil: индуктивность катушки в мкГн.</translation>
+    </message>
+    <message>
+        <source>--coil: the number of turns.</source>
+        <translation>--coil: число витков.</translation>
+    </message>
+    <message>
+        <source>--coil: round wire of this American Wire Gauge (-3 for 4/0 to 40).</source>
+        <translation>--coil: круглый провод этого калибра AWG (от -3 для 4/0 до 40).</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of --coil</source>
+        <translation>%1 — не параметр --coil</translation>
+    </message>
+    <message>
+        <source>--coil needs %1</source>
+        <translation>для --coil нужен %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 и %2 нельзя задавать вместе</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: «%2» — не число</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be more than zero</source>
+        <translation>%1: %2 должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>--awg: &quot;%1&quot; is not a gauge from -3 (4/0) to 40</source>
+        <translation>--awg: «%1» — не калибр от -3 (4/0) до 40</translation>
+    </message>
+    <message>
+        <source>--pitch: %1 mm is less than the conductor&apos;s %2 mm</source>
+        <translation>--pitch: %1 мм меньше диаметра проводника %2 мм</translation>
+    </message>
+    <message>
+        <source>--inductance: no coil of this winding up to a million turns gives %1 uH</source>
+        <translation>--inductance: ни одна катушка с такой намоткой до миллиона витков не даёт %1 мкГн</translation>
+    </message>
+    <message>
+        <source>the coil resonates by itself at %1 MHz, below %2 MHz: it is no inductor there</source>
+        <translation>собственный резонанс катушки %1 МГц, ниже %2 МГц: там она не индуктивность</translation>
+    </message>
+    <message>
+        <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
+        <translation>Собственная добротность — добротность в свободном пространстве; потери и поверхностная нагрузка катушки считаются по добротности на месте, в %1 раза от неё, при температуре меди %2 °C. Каждый отвод выбран по кажущейся индуктивности катушки с её собственной ёмкостью и проводом %3 мм к переключателю диапазонов.</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1</source>
+        <translation>Нагруженная добротность = Re / XC1</translation>
+    </message>
+    <message>
+        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
+        <translation>Рабочая добротность = XL / Rv, как в таблицах П-контуров справочников</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
+        <translation>Нагруженная добротность = Re / XC1, как её определяет эта программа. Таблицы П-контуров в справочниках с середины 1990-х дают рабочую добротность XL / Rv (= Q1 + Q2), которая для того же контура выше: сравнивайте добротность из таблицы с рабочей добротностью в расчётном листе.</translation>
     </message>
 </context>
 </TS>
