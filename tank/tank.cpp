@@ -29,6 +29,9 @@ bool usable(const TankBand& b)
            nonNegative(b.coilPeakVolts) && nonNegative(b.uaVolts) && nonNegative(b.prfWatts);
 }
 
+// A band's tank is built for its own frequencies only: its design frequency lies within its edges.
+bool insideEdges(const TankBand& b) { return b.mhz >= b.lowMHz && b.mhz <= b.highMHz; }
+
 // A chain of coils, each sized so that its far end is the tap of one band.
 struct SizedChain {
     CoilChain chain;
@@ -114,18 +117,47 @@ CoilSummary summarise(const SizedChain& sc, std::size_t k, const std::vector<Tan
 }
 
 // The warnings of one tap on its chain.
-void tapWarnings(TankPlan& plan, const SizedChain& sc, const Tap& t, int band, double wantedUh, double mhz,
-                 UnusedTurns unused)
+void tapWarnings(std::vector<TankWarning>& warnings, const SizedChain& sc, const Tap& t, int band, double wantedUh,
+                 double mhz, UnusedTurns unused)
 {
     const CoilRole role = sc.roles[t.position.coil];
     if (!t.reached)
-        plan.warnings.push_back({TankWarningKind::TapBeyondCoil, band, -1, role,
+        warnings.push_back({TankWarningKind::TapBeyondCoil, band, -1, role,
                                  tapInductanceUh(sc.chain, chainTurns(sc.chain), unused, mhz), wantedUh});
     if (t.position.turnsInCoil < 1.0)
-        plan.warnings.push_back({TankWarningKind::TapUnderOneTurn, band, -1, role, t.position.turnsInCoil, 1.0});
+        warnings.push_back({TankWarningKind::TapUnderOneTurn, band, -1, role, t.position.turnsInCoil, 1.0});
     const double rest = sc.chain[t.position.coil].turns - t.position.turnsInCoil;
     if (unused == UnusedTurns::Shorted && rest > 1e-9 && rest < 1.0)
-        plan.warnings.push_back({TankWarningKind::ShortedRemainderUnderOneTurn, band, -1, role, rest, 1.0});
+        warnings.push_back({TankWarningKind::ShortedRemainderUnderOneTurn, band, -1, role, rest, 1.0});
+}
+
+bool finiteRow(const TankBandRow& r)
+{
+    const double figures[] = {r.l1Uh, r.tapTurns, r.exactTapTurns, r.tapTurnsInCoil, r.l1AtTapUh, r.l2Uh, r.rmOhm,
+                              r.l2TapTurns, r.l2ExactTapTurns, r.l2AtTapUh, r.l2RmsAmps, r.l2LossW,
+                              r.tuningPf.minPf, r.tuningPf.maxPf, r.loadingPf.minPf, r.loadingPf.maxPf,
+                              r.tuningPeakVolts, r.loadingPeakVolts, r.neededQ, r.coilRmsAmps, r.coilPeakVolts,
+                              r.voltsPerTurn, r.coilResistanceOhm, r.coilLossW, r.unloadedQ, r.surfaceLoadWPerCm2,
+                              r.unusedResonanceMHz, r.usableSwr};
+    return std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); });
+}
+
+void setFault(TankBandRow& r, TankRowFault fault, CoilRole coil, double value, double limit)
+{
+    if (r.fault != TankRowFault::None)
+        return;
+    r.fault = fault;
+    r.faultCoil = coil;
+    r.faultValue = value;
+    r.faultLimit = limit;
+}
+
+// A tap lies inside its coil: past its start and not beyond its end.
+void judgeTap(TankBandRow& r, CoilRole role, const SizedChain& sc, const Tap& t)
+{
+    const double coilTurns = sc.chain[t.position.coil].turns;
+    if (!(t.position.turnsInCoil > 0.0) || t.position.turnsInCoil > coilTurns + 1e-9)
+        setFault(r, TankRowFault::TapOutsideCoil, role, t.position.turnsInCoil, coilTurns);
 }
 
 void closeTaps(TankPlan& plan, const std::vector<double>& taps, const SizedChain& sc)
@@ -185,6 +217,8 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
     std::vector<int> piL;
     for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
         const TankBand& b = bands[static_cast<std::size_t>(i)];
+        if (!insideEdges(b))
+            continue;
         (o.highBandCoil && b.mhz >= o.highBandFromMHz ? high : rest).push_back(i);
         if (b.l2Uh > 0.0)
             piL.push_back(i);
@@ -221,7 +255,15 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
         r.l1Uh = b.l1Uh;
         r.coilRmsAmps = b.coilRmsAmps;
         r.coilPeakVolts = b.coilPeakVolts;
+        if (!insideEdges(b)) {
+            setFault(r, TankRowFault::FrequencyOutsideBand, CoilRole::Main, b.mhz, 0.0);
+            plateTaps.push_back(kNan);
+            outputTaps.push_back(kNan);
+            plan.bands.push_back(r);
+            continue;
+        }
 
+        std::vector<TankWarning> warnings;
         const Tap t = placeTap(plate, i, b.l1Uh, b.mhz, o.unusedTurns);
         r.tapTurns = t.turns;
         r.exactTapTurns = t.exact;
@@ -229,8 +271,8 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
         r.tapTurnsInCoil = t.position.turnsInCoil;
         r.l1AtTapUh = t.uhAtTap;
         r.tapReached = t.reached;
-        tapWarnings(plan, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
-        plateTaps.push_back(t.turns);
+        tapWarnings(warnings, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
+        judgeTap(r, r.tapCoil, plate, t);
 
         const TapLoad load = tapLoad(plate.chain, t.turns, o.unusedTurns, b.mhz, b.coilRmsAmps);
         r.voltsPerTurn = t.turns > 0.0 ? b.coilPeakVolts / t.turns : kNan;
@@ -240,13 +282,13 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
         r.surfaceLoadWPerCm2 = load.surfaceLoadWPerCm2;
         r.unusedResonanceMHz = load.unusedResonanceMHz;
         if (load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-            plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, load.surfaceLoadWPerCm2,
-                                     o.surfaceLimitWPerCm2});
+            warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, load.surfaceLoadWPerCm2,
+                                o.surfaceLimitWPerCm2});
         if (load.unusedResonanceMHz > 0.0 &&
             load.unusedResonanceMHz >= b.lowMHz / (1.0 + kUnusedResonanceMargin) &&
             load.unusedResonanceMHz <= b.highMHz * (1.0 + kUnusedResonanceMargin))
-            plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
-                                     kUnusedResonanceMargin});
+            warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
+                                kUnusedResonanceMargin});
 
         double r2 = b.raOhm;
         if (b.l2Uh > 0.0 && !output.chain.empty()) {
@@ -258,11 +300,12 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
             r.l2RmsAmps = std::sqrt(b.prfWatts / b.raOhm);
             const TapLoad l2load = tapLoad(output.chain, t2.turns, o.unusedTurns, b.mhz, r.l2RmsAmps);
             r.l2LossW = l2load.lossW;
-            tapWarnings(plan, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
+            tapWarnings(warnings, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
+            judgeTap(r, CoilRole::Output, output, t2);
             outputTaps.push_back(t2.turns);
             if (l2load.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-                plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, CoilRole::Output,
-                                         l2load.surfaceLoadWPerCm2, o.surfaceLimitWPerCm2});
+                warnings.push_back({TankWarningKind::CoilOverheats, i, -1, CoilRole::Output,
+                                    l2load.surfaceLoadWPerCm2, o.surfaceLimitWPerCm2});
             const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
             r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
             r2 = r.rmOhm;
@@ -280,19 +323,20 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
         q.prfWatts = b.prfWatts;
         q.uaVolts = b.uaVolts;
         q.mhz = {b.lowMHz, b.mhz, b.highMHz};
-        const MatchRanges m = matchRanges(q);
+        const MatchRanges m = r.sound() ? matchRanges(q) : MatchRanges{};
         r.tuningPf = m.tuningPf;
         r.loadingPf = m.loadingPf;
         r.tuningPeakVolts = m.tuningPeakVolts;
         r.loadingPeakVolts = m.loadingPeakVolts;
         r.matchedEverywhere = m.matchedEverywhere;
         r.loadingPositive = m.loadingPositive;
-        if (!m.matchedEverywhere)
-            plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
-        if (!m.loadingPositive)
-            plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
-        r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
-        if (r.tuningBelowMinimum) {
+        r.usableSwr = m.usableSwr;
+        if (m.usableSwr >= 1.0 && m.swrLimit == MatchRanges::SwrLimit::NoMatch)
+            warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, m.usableSwr, o.loadSwr});
+        if (m.usableSwr >= 1.0 && m.swrLimit == MatchRanges::SwrLimit::LoadingNotPositive)
+            warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.usableSwr, o.loadSwr});
+        r.tuningBelowMinimum = !(m.tuningPf.minPf >= o.tuningMinimumPf);
+        if (r.sound() && (r.tuningBelowMinimum || !(m.tuningPf.minPf >= kLeastTuningPf))) {
             // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
             const auto coilAtQ = [&](double loadedQ) {
                 const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
@@ -301,18 +345,41 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
                     return kNan;
                 return tapInductanceUh(plate.chain, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
             };
-            r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
-            plan.warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf,
-                                     o.tuningMinimumPf});
+            r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, std::fmax(o.tuningMinimumPf, kLeastTuningPf));
+            warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf,
+                                o.tuningMinimumPf});
         }
-        if (!std::isnan(m.tuningPf.minPf)) {
+
+        // What a builder can buy and wind, or the first reason the band cannot be built so.
+        if (r.sound() && !(m.usableSwr >= 1.0))
+            setFault(r, TankRowFault::NoTuning, r.tapCoil, 0.0, 0.0);
+        if (r.sound() && !(m.tuningPf.minPf >= kLeastTuningPf))
+            setFault(r, TankRowFault::TubeCapacitanceTooLarge, r.tapCoil, m.tuningPf.minPf, r.neededQ);
+        if (r.sound() && !(m.loadingPf.minPf > 0.0))
+            setFault(r, TankRowFault::LoadingNotPositive, CoilRole::Output, m.loadingPf.minPf, 0.0);
+        if (!(r.coilLossW < b.prfWatts))
+            setFault(r, TankRowFault::CoilLossTooHigh, r.tapCoil, r.coilLossW, b.prfWatts);
+        if (r.l2Uh > 0.0 && !(r.l2LossW < b.prfWatts))
+            setFault(r, TankRowFault::CoilLossTooHigh, CoilRole::Output, r.l2LossW, b.prfWatts);
+        if (!(r.unloadedQ > b.loadedQ))
+            setFault(r, TankRowFault::UnloadedQTooLow, r.tapCoil, r.unloadedQ, b.loadedQ);
+        if (r.sound() && !finiteRow(r))
+            setFault(r, TankRowFault::NotFinite, r.tapCoil, 0.0, 0.0);
+
+        if (r.sound()) {
+            plan.warnings.insert(plan.warnings.end(), warnings.begin(), warnings.end());
+            plateTaps.push_back(t.turns);
             plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, m.tuningPf.minPf);
             plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, m.tuningPf.maxPf);
             plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, m.loadingPf.minPf);
             plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, m.loadingPf.maxPf);
+            plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, m.tuningPeakVolts);
+            plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, m.loadingPeakVolts);
+        } else {
+            plateTaps.push_back(kNan);
+            if (r.l2Uh > 0.0)
+                outputTaps.back() = kNan;
         }
-        plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, m.tuningPeakVolts);
-        plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, m.loadingPeakVolts);
         plan.bands.push_back(r);
     }
     closeTaps(plan, plateTaps, plate);

@@ -80,6 +80,7 @@ enum class BandText {
     NoQInput, NoQOutput, ImpossibleInput, ImpossibleOutput, InputQRaised, OutputQRaised, Co1BelowMinimum,
     Close, ColumnPiLC1, ColumnPiLL1, ColumnPiLC2, ColumnPiLL2, ColumnPiL2f, ColumnPiL3f, PiLTuningBelowMinimum,
     TuningQ, TuningQTip, NoTuningQ, OwnQNote,
+    RefusedNotANumber, RefusedFrequencyRange, RefusedOutsideBand, RefusedQRange,
 };
 
 // The main window's tooltips (context "Tooltips").
@@ -106,6 +107,8 @@ enum class TankText {
     ConductorRoundWire, ConductorRoundWireAwg, ConductorTubing,
     SummaryTitle, SummaryTuning, SummaryLoading, SummaryCoil, SummaryTaps, SummaryTap, SummaryUnused,
     SummaryUpperBound, SummaryModel, SummaryPiOnly, SummaryPiL,
+    RowFaultOutsideBand, RowFaultTapOutside, RowFaultNoTuning, RowFaultTubeCapacitance, RowFaultTubeCapacitanceNoQ,
+    RowFaultLoading, RowFaultCoilLoss, RowFaultUnloadedQ, RowFaultNotFinite,
 };
 
 // The command line: its help, its error lines, the Pi-L and tank figures it prints
@@ -116,8 +119,8 @@ enum class CliText {
     HelpOutputMethod, HelpFrequency, HelpTopology, HelpRm, HelpSet, HelpTube, HelpCoilDiameter, HelpConductor,
     HelpTubing, HelpPitch, HelpLoadSwr, HelpShorted, HelpHelp, HelpVersion, HelpExitCodes,
     UnknownOption, MissingValue, UnexpectedValue, NoMode, TwoModes, TwoFiles, UnknownMethod, NotANumber, OutOfRange,
-    NotPositive, PitchNotAboveWire, SwrBelowOne, UnknownTopology, BadImage, ImageNeedsPiL, ImageOutOfRange,
-    SetWithoutValue, UnknownEntry, BadChoice, TwoConductors, NotForMode, UnknownTube,
+    PitchNotAboveWire, UnknownTopology, BadImage, ImageNeedsPiL, ImageOutOfRange,
+    SetWithoutValue, UnknownEntry, BadChoice, TwoConductors, NotForMode, FrequencyForBands, UnknownTube, MoreTubes,
     DesignFails, DesignRefused, BandsFailed, BandRefused, Clamped, WriteFailed, TankFailed,
     PiLNotFinite, PiLNotPositive, PiLImageOutOfRange, PiLQTooLow, PiLNoTuningCapacitor, PiLNoFiniteResponse,
     PiLNotDesigned, PiLCannotBeBuilt,
@@ -137,7 +140,7 @@ enum class PresetText {
     SaveTitle, SaveLabel, RenameTitle, RenameWhich, RenameTo, DeleteTitle, DeleteWhich,
     BadName, NameTaken, BuiltInName, Damaged, DamagedLine,
     FaultUnreadable, FaultTooLarge, FaultNotText, FaultBadLine, FaultUnknownKey, FaultBadValue, FaultOutOfRange,
-    FaultMissingValue, FaultBadName, FaultDuplicateName,
+    FaultMissingValue, FaultBadName, FaultDuplicateName, FileFull,
 };
 
 // The Help window's second page and the Help menu's further entries (context "HelpGuide").
@@ -161,6 +164,8 @@ QString text(TankText which);
 // A tank builder text as written: its CSV file keeps the English header and warnings.
 QString sourceText(TankText which);
 QString text(CliText which);
+// A count's text, with its plural forms (%n).
+QString text(CliText which, int count);
 QString text(CliText which, Wording wording);
 
 // A band table text as written, untranslated: the CSV file is read by programs.

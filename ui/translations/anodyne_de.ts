@@ -208,6 +208,22 @@ Achten Sie auf Updates.</translation>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
         <translation>Güte Ausgang: Geben Sie eine eigene Güte für das Band ein; eine kursiv dargestellte Güte ist Qol des Hauptfensters. Leeren Sie die Zelle, um zu Qol zurückzukehren.</translation>
     </message>
+    <message>
+        <source>%1 MHz: &quot;%2&quot; is not a number; the row stays as it was</source>
+        <translation>%1 MHz: „%2“ ist keine Zahl; die Zeile bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz is outside the frequency field&apos;s range, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 MHz: %2 MHz liegt außerhalb des Bereichs des Frequenzfelds, %3 bis %4 MHz; die Zeile behält %5 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 MHz: %2 MHz liegt außerhalb der Bandgrenzen, %3 bis %4 MHz; die Zeile behält %5 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
+        <translation>%1 MHz: eine Ausgangsgüte von %2 liegt außerhalb des Bereichs des Qol-Felds, %3 bis %4; die Güte der Zeile bleibt, wie sie war</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,16 +356,8 @@ Achten Sie auf Updates.</translation>
         <translation>%1: &quot;%2&quot; liegt außerhalb des Bereichs von %3 bis %4</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; must be more than zero</source>
-        <translation>%1: &quot;%2&quot; muss größer als null sein</translation>
-    </message>
-    <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
         <translation>--pitch: %1 mm muss größer als der Leiterdurchmesser von %2 mm sein</translation>
-    </message>
-    <message>
-        <source>--load-swr: &quot;%1&quot; is below 1</source>
-        <translation>--load-swr: &quot;%1&quot; ist kleiner als 1</translation>
     </message>
     <message>
         <source>unknown topology &quot;%1&quot;: pi or pi-l</source>
@@ -496,14 +504,6 @@ Achten Sie auf Updates.</translation>
         <translation>der Abstimmkondensator braucht %1 pF, weniger als seine Anfangskapazität von %2 pF</translation>
     </message>
     <message>
-        <source>some loads up to SWR %1 cannot be tuned</source>
-        <translation>manche Lasten bis SWR %1 lassen sich nicht abstimmen</translation>
-    </message>
-    <message>
-        <source>some loads would need a negative loading capacitance</source>
-        <translation>manche Lasten würden eine negative Kapazität des Lastkondensators erfordern</translation>
-    </message>
-    <message>
         <source>Band</source>
         <translation>Band</translation>
     </message>
@@ -638,6 +638,25 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1f</source>
         <translation>%1f</translation>
+    </message>
+    <message>
+        <source>--frequency: the band table has its own frequencies; --bands and --tank design every band at its own</source>
+        <translation>--frequency: die Bandtabelle hat ihre eigenen Frequenzen; --bands und --tank berechnen jedes Band auf seiner eigenen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some cannot be tuned</source>
+        <translation>jede Last nur bis SWR %1: darüber lassen sich manche nicht abstimmen</translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some need a negative loading capacitance</source>
+        <translation>jede Last nur bis SWR %1: darüber bräuchten manche eine negative Lastkapazität</translation>
     </message>
 </context>
 <context>
@@ -1658,14 +1677,6 @@ Achten Sie auf Updates.</translation>
         <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
     </message>
     <message>
-        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 lassen sich mit der Spule an dieser Anzapfung nicht abstimmen</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 würden eine negative Kapazität des Lastkondensators erfordern</translation>
-    </message>
-    <message>
         <source>No band to build the tank for: check bands in the band table.</source>
         <translation>Kein Band, für das der Tankkreis aufgebaut werden kann: haken Sie Bänder in der Bandtabelle an.</translation>
     </message>
@@ -1744,6 +1755,50 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
         <translation>Der Tankkreis wird für das Pi-L-Filter aufgebaut: L1 mit Anzapfungen auf den Spulen oben, L2 für jedes Band eine eigene Spule (ihre Windungen in der Tabelle); die Kondensatorbereiche gelten mit beiden Spulen fest.</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber lassen sich manche mit der Spule an dieser Anzapfung nicht abstimmen; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber bräuchten manche eine negative Lastkapazität; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
+        <translation>%1 MHz: keine Werte: die Frequenz %2 MHz liegt außerhalb der Bandgrenzen %3 bis %4 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
+        <translation>%1 MHz: keine Werte: die Anzapfung läge bei %2 Windungen der %3 mit %4 Windungen, außerhalb der Spule</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
+        <translation>%1 MHz: keine Werte: nicht einmal die Nennlast lässt sich mit der Spule an dieser Anzapfung über das ganze Band abstimmen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben); nehmen Sie Ausgangsgüte %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben), und keine Ausgangsgüte bis %3 hilft</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
+        <translation>%1 MHz: keine Werte: der Lastkondensator müsste %2 pF haben, nicht mehr als null</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
+        <translation>%1 MHz: keine Werte: die %2 würde %3 W verheizen, nicht weniger als die %4 W Ausgangsleistung, die sie durchlässt: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
+        <translation>%1 MHz: keine Werte: die Leerlaufgüte %3 der %2 liegt nicht über der Betriebsgüte %4: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
+        <translation>%1 MHz: keine Werte: ein Wert dieses Bandes ist keine endliche Zahl</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +1958,14 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
         <translation>der Katodeneingangswiderstand Rin beträgt %1 Ohm; er muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>die Lastimpedanz Ra beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -2201,6 +2264,10 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>two tubes have the same name</source>
         <translation>zwei Röhren haben denselben Namen</translation>
+    </message>
+    <message>
+        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
+        <translation>Die Röhre wird nicht gespeichert: mit ihr würde die Datei der gespeicherten Röhren %1 größer als %2 KiB, mehr als das Programm wieder einliest. Löschen Sie Röhren, die Sie nicht mehr brauchen, und speichern Sie dann erneut; die Datei bleibt, wie sie war.</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,22 @@ Check updates.</source>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
         <translation>Q выхода: введите собственную добротность для диапазона; добротность курсивом — это Qol главного окна. Очистите ячейку, чтобы вернуться к Qol.</translation>
     </message>
+    <message>
+        <source>%1 MHz: &quot;%2&quot; is not a number; the row stays as it was</source>
+        <translation>%1 МГц: «%2» — не число; строка осталась прежней</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz is outside the frequency field&apos;s range, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 МГц: %2 МГц вне пределов поля частоты, от %3 до %4 МГц; в строке остаётся %5 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 МГц: %2 МГц лежит вне границ диапазона, от %3 до %4 МГц; в строке остаётся %5 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
+        <translation>%1 МГц: выходная добротность %2 вне пределов поля Qol, от %3 до %4; добротность строки осталась прежней</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -340,16 +356,8 @@ Check updates.</source>
         <translation>%1: &quot;%2&quot; вне допустимого диапазона от %3 до %4</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; must be more than zero</source>
-        <translation>%1: &quot;%2&quot; должно быть больше нуля</translation>
-    </message>
-    <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
         <translation>--pitch: %1 мм должно быть больше диаметра проводника %2 мм</translation>
-    </message>
-    <message>
-        <source>--load-swr: &quot;%1&quot; is below 1</source>
-        <translation>--load-swr: &quot;%1&quot; меньше 1</translation>
     </message>
     <message>
         <source>unknown topology &quot;%1&quot;: pi or pi-l</source>
@@ -496,14 +504,6 @@ Check updates.</source>
         <translation>конденсатору настройки требуется %1 пФ, меньше начальной ёмкости %2 пФ</translation>
     </message>
     <message>
-        <source>some loads up to SWR %1 cannot be tuned</source>
-        <translation>некоторые нагрузки с КСВ до %1 не удаётся настроить</translation>
-    </message>
-    <message>
-        <source>some loads would need a negative loading capacitance</source>
-        <translation>для некоторых нагрузок потребовалась бы отрицательная ёмкость конденсатора связи</translation>
-    </message>
-    <message>
         <source>Band</source>
         <translation>Диапазон</translation>
     </message>
@@ -638,6 +638,26 @@ Check updates.</source>
     <message>
         <source>%1f</source>
         <translation>%1f</translation>
+    </message>
+    <message>
+        <source>--frequency: the band table has its own frequencies; --bands and --tank design every band at its own</source>
+        <translation>--frequency: у таблицы диапазонов свои частоты; --bands и --tank рассчитывают каждый диапазон на его собственной</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some cannot be tuned</source>
+        <translation>все нагрузки только до КСВ %1: выше часть из них не настраивается</translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some need a negative loading capacitance</source>
+        <translation>все нагрузки только до КСВ %1: выше части из них нужна отрицательная ёмкость конденсатора связи</translation>
     </message>
 </context>
 <context>
@@ -1658,14 +1678,6 @@ Check updates.</source>
         <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
     </message>
     <message>
-        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 МГц: некоторые нагрузки с КСВ до %2 не удаётся настроить с катушкой на этом отводе</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
-        <translation>%1 МГц: для некоторых нагрузок с КСВ до %2 потребовалась бы отрицательная ёмкость конденсатора связи</translation>
-    </message>
-    <message>
         <source>No band to build the tank for: check bands in the band table.</source>
         <translation>Нет диапазонов, для которых строится контур: отметьте диапазоны в таблице диапазонов.</translation>
     </message>
@@ -1744,6 +1756,50 @@ Check updates.</source>
     <message>
         <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
         <translation>Контур строится по схеме П-L-контура: L1 с отводами на катушках выше, L2 — отдельная катушка для каждого диапазона (её витки в таблице); диапазоны конденсаторов указаны при неизменных обеих катушках.</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше часть из них не настраивается с катушкой на этом отводе; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше части из них нужна отрицательная ёмкость конденсатора связи; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
+        <translation>%1 МГц: значений нет: частота %2 МГц лежит вне границ диапазона, от %3 до %4 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
+        <translation>%1 МГц: значений нет: отвод пришёлся бы на %2 витка от начала (%3, %4 витков) — вне катушки</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
+        <translation>%1 МГц: значений нет: с катушкой на этом отводе по всему диапазону не настраивается даже номинальная нагрузка</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ); возьмите выходную добротность %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ), и никакая выходная добротность до %3 не помогает</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
+        <translation>%1 МГц: значений нет: конденсатор связи должен был бы иметь %2 пФ, не больше нуля</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
+        <translation>%1 МГц: значений нет: %2 рассеивала бы %3 Вт, не меньше проходящих через неё %4 Вт выходной мощности: возьмите более толстый проводник или каркас большего диаметра</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
+        <translation>%1 МГц: значений нет: собственная добротность (%2) %3 не выше нагруженной %4: возьмите более толстый проводник или каркас большего диаметра</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
+        <translation>%1 МГц: значений нет: одно из значений диапазона не является конечным числом</translation>
     </message>
 </context>
 <context>
@@ -1903,6 +1959,14 @@ Check updates.</source>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
         <translation>входное сопротивление катода Rin равно %1 Ом; оно должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>сопротивление нагрузки Ra равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>входное сопротивление Rex равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
     </message>
 </context>
 <context>
@@ -2201,6 +2265,10 @@ Check updates.</source>
     <message>
         <source>two tubes have the same name</source>
         <translation>у двух ламп одинаковое название</translation>
+    </message>
+    <message>
+        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
+        <translation>Лампа не сохранена: с ней файл сохранённых ламп %1 стал бы больше %2 КиБ — больше, чем программа читает обратно. Удалите ненужные лампы и сохраните снова; файл оставлен без изменений.</translation>
     </message>
 </context>
 </TS>
