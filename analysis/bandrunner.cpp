@@ -47,6 +47,16 @@ BandRow bandPasses(const DesignEntries& entries, const DesignState& before, cons
     e.checkInputQ = false;
     e.checkOutputQ = false;
 
+    // An impedance the pass cannot take is named, not met as an arithmetic fault.
+    row.soundness = entrySoundness(e);
+    if (!row.soundness.sound()) {
+        row.result.end = PassEnd::Fault;
+        row.inputQ = e.Qil;
+        row.outputQ = e.Qol;
+        row.outcome = BandOutcome::Unsound;
+        return row;
+    }
+
     DesignState start = before;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         try {

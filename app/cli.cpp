@@ -25,6 +25,7 @@
 #include "ui/sheet/emittedtext.h"
 #include "ui/sheet/sheettext.h"
 #include "ui/tank/tankrun.h"
+#include "ui/tank/tanktext.h"
 
 #include <QCoreApplication>
 
@@ -135,22 +136,9 @@ int runBands(const Request& r, const DesignEntries& entries)
 
 int runTank(const Request& r, const DesignEntries& entries)
 {
-    tank::TankOptions o;
-    if (r.loadSwr)
-        o.loadSwr = *r.loadSwr;
-    if (r.shorted)
-        o.unusedTurns = tank::UnusedTurns::Shorted;
+    // One plate coil, wound as the options say, when any coil option is given.
+    const tank::TankOptions o = tankOptionsOf(r);
     if (r.coil.given()) {
-        // One plate coil, wound as the options say.
-        o.highBandCoil = false;
-        if (r.coil.formDiameterMm)
-            o.mainCoil.formDiameterMm = *r.coil.formDiameterMm;
-        if (r.coil.wireMm)
-            o.mainCoil.conductor = tank::roundWireMm(*r.coil.wireMm);
-        if (r.coil.tubingMm)
-            o.mainCoil.conductor = tank::tubingMm(*r.coil.tubingMm);
-        if (r.coil.pitchMm)
-            o.mainCoil.pitchMm = *r.coil.pitchMm;
         if (!(o.mainCoil.pitchMm > o.mainCoil.conductor.diameterMm)) {
             complain(usageWording({UsageFault::PitchNotAboveWire, "--pitch",
                                    generalText(static_cast<long double>(o.mainCoil.pitchMm), '.'),
@@ -177,7 +165,17 @@ int runTank(const Request& r, const DesignEntries& entries)
         complain(text(CliText::TankFailed).arg(tankFaultWording(run.plan, run.bands)));
         return kDesignFailed;
     }
-    return writeOut(tankTable(run.plan, piL));
+    // A band that cannot be built is in the table with its reason and no figures, said
+    // once more on standard error: the run failed.
+    std::vector<std::size_t> unsound;
+    for (std::size_t i = 0; i < run.plan.bands.size(); ++i)
+        if (!run.plan.bands[i].sound())
+            unsound.push_back(i);
+    const int code = writeOut(tankTable(run.plan, piL), unsound.empty() ? kSuccess : kDesignFailed);
+    if (code == kDesignFailed)
+        for (const std::size_t i : unsound)
+            complain(ui::tankRowFaultWording(run.plan, i, '.'));
+    return code;
 }
 
 // The design at Fr, with the loaded Qs raised as the window's clicks would.

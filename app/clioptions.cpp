@@ -3,6 +3,7 @@
 #include "design/numericfield.h"
 #include "analysis/pulse.h"
 #include "design/numtext.h"
+#include "tank/optionranges.h"
 
 #include <algorithm>
 #include <array>
@@ -62,14 +63,17 @@ std::variant<long double, UsageError> fieldNumber(Field field, const std::string
     return readFieldValue(settings, shown, '.');
 }
 
-// A size or a ratio for the tank: a finite number, more than zero.
-std::variant<double, UsageError> positiveNumber(const std::string& subject, const std::string& value)
+std::string rangeBound(double v) { return generalText(static_cast<long double>(v), '.'); }
+
+// A tank option's number: inside the range the tank builder's field takes, both ends included.
+std::variant<double, UsageError> rangedNumber(const std::string& subject, const std::string& value,
+                                              tank::OptionRange range)
 {
     const std::optional<long double> v = tryParseNumber(value, '.');
-    if (!v || !std::isfinite(static_cast<double>(*v)))
+    if (!v || std::isnan(static_cast<double>(*v)))
         return UsageError{UsageFault::NotANumber, subject, value, {}, {}};
-    if (!(*v > 0))
-        return UsageError{UsageFault::NotPositive, subject, value, {}, {}};
+    if (!range.holds(static_cast<double>(*v)))
+        return UsageError{UsageFault::OutOfRange, subject, value, rangeBound(range.least), rangeBound(range.most)};
     return static_cast<double>(*v);
 }
 
@@ -131,8 +135,11 @@ std::optional<UsageError> takeValue(Request& r, const std::string& name, const s
             r.image = {analysis::ImageChoice::GeometricMean, analysis::kDefaultImageOhms};
         } else {
             const std::optional<long double> v = tryParseNumber(value, '.');
-            if (!v || !(*v > 0) || !std::isfinite(static_cast<double>(*v)))
+            if (!v || std::isnan(static_cast<double>(*v)))
                 return UsageError{UsageFault::BadImage, subject, value, {}, {}};
+            auto ohms = rangedNumber(subject, value, tank::kImageRangeOhm);
+            if (auto* e = std::get_if<UsageError>(&ohms))
+                return *e;
             r.image = {analysis::ImageChoice::Custom, *v};
         }
     } else if (name == "set") {
@@ -150,22 +157,20 @@ std::optional<UsageError> takeValue(Request& r, const std::string& name, const s
             return UsageError{UsageFault::OutOfRange, subject, value, "90", "360"};
         r.conductionDegrees = static_cast<double>(*v);
     } else {
-        auto v = positiveNumber(subject, value);
-        if (auto* e = std::get_if<UsageError>(&v))
-            return *e;
-        const double x = std::get<double>(v);
-        if (name == "coil-diameter")
-            r.coil.formDiameterMm = x;
-        else if (name == "conductor")
-            r.coil.wireMm = x;
-        else if (name == "tubing")
-            r.coil.tubingMm = x;
-        else if (name == "pitch")
-            r.coil.pitchMm = x;
-        else if (x < 1)
-            return UsageError{UsageFault::SwrBelowOne, subject, value, {}, {}};
-        else
-            r.loadSwr = x;
+        const std::pair<std::string_view, std::pair<tank::OptionRange, std::optional<double>*>> tankOptions[] = {
+            {"coil-diameter", {tank::kFormDiameterRangeMm, &r.coil.formDiameterMm}},
+            {"conductor", {tank::kConductorRangeMm, &r.coil.wireMm}},
+            {"tubing", {tank::kConductorRangeMm, &r.coil.tubingMm}},
+            {"pitch", {tank::kPitchRangeMm, &r.coil.pitchMm}},
+            {"load-swr", {tank::kLoadSwrRange, &r.loadSwr}},
+        };
+        for (const auto& [option, target] : tankOptions)
+            if (name == option) {
+                auto v = rangedNumber(subject, value, target.first);
+                if (auto* e = std::get_if<UsageError>(&v))
+                    return *e;
+                *target.second = std::get<double>(v);
+            }
     }
     return std::nullopt;
 }
@@ -177,6 +182,9 @@ std::optional<UsageError> checkTogether(const Request& r)
         return std::nullopt;
     if (r.mode == Mode::None)
         return UsageError{UsageFault::NoMode, {}, {}, {}, {}};
+    // Every band of --bands and --tank is designed at its own frequency.
+    if (r.frequency && (r.mode == Mode::Bands || r.mode == Mode::Tank))
+        return UsageError{UsageFault::FrequencyForBands, "--frequency", {}, {}, {}};
     if (r.imageGiven && r.topology != analysis::OutputTopology::PiL)
         return UsageError{UsageFault::ImageNeedsPiL, "--rm", {}, {}, {}};
     if (r.mode != Mode::Tank) {
@@ -280,6 +288,27 @@ void applySettings(const std::vector<EntrySetting>& settings, DesignEntries& ent
             break;
         }
     }
+}
+
+tank::TankOptions tankOptionsOf(const Request& r)
+{
+    tank::TankOptions o;
+    if (r.loadSwr)
+        o.loadSwr = *r.loadSwr;
+    if (r.shorted)
+        o.unusedTurns = tank::UnusedTurns::Shorted;
+    if (r.coil.given()) {
+        o.highBandCoil = false;
+        if (r.coil.formDiameterMm)
+            o.mainCoil.formDiameterMm = *r.coil.formDiameterMm;
+        if (r.coil.wireMm)
+            o.mainCoil.conductor = tank::roundWireMm(*r.coil.wireMm);
+        if (r.coil.tubingMm)
+            o.mainCoil.conductor = tank::tubingMm(*r.coil.tubingMm);
+        if (r.coil.pitchMm)
+            o.mainCoil.pitchMm = *r.coil.pitchMm;
+    }
+    return o;
 }
 
 std::vector<std::string> settingNames()

@@ -8,6 +8,7 @@
 #include "design/defaults.h"
 #include "design/entries.h"
 #include "design/networkmethod.h"
+#include "tank/tank.h"
 
 #include <optional>
 #include <string>
@@ -63,9 +64,7 @@ enum class UsageFault {
     UnknownMethod,      // value
     NotANumber,         // subject, value
     OutOfRange,         // subject, value, low, high: inclusive, as the field writes them
-    NotPositive,        // subject, value
     PitchNotAboveWire,  // value: the pitch, low: the conductor's diameter
-    SwrBelowOne,        // value
     UnknownTopology,    // value
     BadImage,           // value: not "geometric" nor a number above zero
     ImageNeedsPiL,      // --rm without --topology pi-l
@@ -75,6 +74,7 @@ enum class UsageFault {
     BadChoice,          // subject, value, low and high: the two choices
     TwoConductors,      // --conductor and --tubing
     NotForMode,         // subject: a --tank option given for another output
+    FrequencyForBands,  // --frequency with --bands or --tank
     UnknownTube,        // value
     NotForSheetOrBands, // subject: an option of --sheet and --bands given for another output
 };
@@ -95,6 +95,10 @@ Parsed parseArguments(const std::vector<std::string>& arguments);
 // One --set value ("Ua=2500"); the names are those of the data file's header line
 // (Ci, Co, F, Num, Qin, Qou, Type, Ric ...) plus Rex, Qio, Qoo and Eff, in any case.
 std::variant<EntrySetting, UsageError> entrySetting(const std::string& nameAndValue);
+
+// The tank builder's options as the request gives them, the builder's own where it
+// gives none; a coil option makes the main coil the only plate coil.
+tank::TankOptions tankOptionsOf(const Request& request);
 
 // The settings over the entries, in order.
 void applySettings(const std::vector<EntrySetting>& settings, DesignEntries& entries);

@@ -4,6 +4,7 @@
 #include "ui/bands/bandtext.h"
 #include "ui/common/texts.h"
 #include "ui/sheet/piltext.h"
+#include "ui/tank/tanktext.h"
 
 namespace anodyne::cli {
 
@@ -41,8 +42,8 @@ QString warningNote(const tank::TankWarning& w, const tank::TankPlan& plan)
         return english(CliText::WarnShortedUnderOneTurn).arg(number(w.value));
     case TankWarningKind::TuningBelowMinimum:
         return english(CliText::WarnTuningBelowMinimum).arg(number(w.value), number(w.limit));
-    case TankWarningKind::NoMatchWithinSwr: return english(CliText::WarnNoMatch).arg(number(w.limit));
-    case TankWarningKind::LoadingNegative: return english(CliText::WarnLoadingNegative);
+    case TankWarningKind::NoMatchWithinSwr: return english(CliText::WarnNoMatch).arg(number(w.value));
+    case TankWarningKind::LoadingNegative: return english(CliText::WarnLoadingNegative).arg(number(w.value));
     }
     return {};
 }
@@ -132,6 +133,18 @@ QString tankTable(const tank::TankPlan& plan, bool piL)
     QString out = csvLine(header);
     for (std::size_t i = 0; i < plan.bands.size(); ++i) {
         const tank::TankBandRow& b = plan.bands[i];
+        if (!b.sound()) {
+            // A band that cannot be built: its name, frequencies and Q, the reason, no figures.
+            QStringList cells(header.size());
+            cells[0] = QString::fromStdString(b.name);
+            cells[1] = fixed(b.mhz, 3);
+            cells[2] = fixed(b.lowMHz, 3);
+            cells[3] = fixed(b.highMHz, 3);
+            cells[4] = fixed(b.loadedQ, 1);
+            cells.back() = ui::tankRowFaultWording(plan, i, '.', Wording::English);
+            out += csvLine(cells);
+            continue;
+        }
         QStringList cells{QString::fromStdString(b.name), fixed(b.mhz, 3), fixed(b.lowMHz, 3), fixed(b.highMHz, 3),
                           fixed(b.loadedQ, 1), fixed(b.l1Uh, 2), fixed(b.tapTurns, 1), fixed(b.tuningPf.minPf, 1),
                           fixed(b.tuningPf.maxPf, 1), fixed(b.loadingPf.minPf, 1), fixed(b.loadingPf.maxPf, 1),

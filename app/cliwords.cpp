@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace anodyne::cli {
 
 using ui::CliText;
@@ -69,9 +71,7 @@ QString usageWording(const UsageError& e)
     case UsageFault::UnknownMethod: return text(CliText::UnknownMethod).arg(value);
     case UsageFault::NotANumber: return text(CliText::NotANumber).arg(subject, value);
     case UsageFault::OutOfRange: return text(CliText::OutOfRange).arg(subject, value, low, high);
-    case UsageFault::NotPositive: return text(CliText::NotPositive).arg(subject, value);
     case UsageFault::PitchNotAboveWire: return text(CliText::PitchNotAboveWire).arg(value, low);
-    case UsageFault::SwrBelowOne: return text(CliText::SwrBelowOne).arg(value);
     case UsageFault::UnknownTopology: return text(CliText::UnknownTopology).arg(value);
     case UsageFault::BadImage: return text(CliText::BadImage).arg(value);
     case UsageFault::ImageNeedsPiL: return text(CliText::ImageNeedsPiL);
@@ -87,10 +87,17 @@ QString usageWording(const UsageError& e)
     case UsageFault::TwoConductors: return text(CliText::TwoConductors);
     case UsageFault::NotForMode: return text(CliText::NotForMode).arg(subject);
     case UsageFault::NotForSheetOrBands: return ui::text(ui::EmittedText::NotForSheetOrBands).arg(subject);
+    case UsageFault::FrequencyForBands: return text(CliText::FrequencyForBands);
     case UsageFault::UnknownTube: {
+        // A presets file may hold thousands of tubes, named by anyone: the first few,
+        // escaped like every other text the user gave, keep the line one line.
+        constexpr std::size_t kListedTubes = 20;
+        const std::vector<std::string> all = tubeNames();
         QStringList names;
-        for (const std::string& n : tubeNames())
-            names << QString::fromStdString(n);
+        for (std::size_t i = 0; i < all.size() && i < kListedTubes; ++i)
+            names << shown(all[i]);
+        if (all.size() > kListedTubes)
+            names << text(CliText::MoreTubes, static_cast<int>(all.size() - kListedTubes));
         return text(CliText::UnknownTube).arg(value, names.isEmpty() ? QStringLiteral("-") : names.join(QLatin1String(", ")));
     }
     }

@@ -35,6 +35,14 @@ std::size_t sequence(std::string_view s, std::size_t at, std::uint32_t& code)
     return n;
 }
 
+// The marks, embeddings, overrides and isolates that reorder the text around them:
+// a right-to-left override in a name would turn the rest of the line around.
+bool bidiControl(std::uint32_t code)
+{
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
 std::string hex(std::uint32_t v)
 {
     char buf[8];
@@ -69,7 +77,7 @@ std::string echoed(std::string_view bytes, std::size_t limit)
             ++at;
         } else if (const std::size_t n = sequence(bytes, at, code); n > 0) {
             // C1 controls and the line and paragraph separators are controls too.
-            if (code < 0xA0 || code == 0x2028 || code == 0x2029) {
+            if (code < 0xA0 || code == 0x2028 || code == 0x2029 || bidiControl(code)) {
                 char buf[12];
                 std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(code));
                 out += buf;

@@ -1,5 +1,5 @@
 // A value the user gave (a file name, an option's value) as an error line may
-// repeat it: control characters escaped, bytes that are not UTF-8 shown as \xNN,
+// repeat it: control characters and the bidirectional controls escaped, bytes that are not UTF-8 shown as \xNN,
 // and a long one cut with an ellipsis, so that a line on the terminal stays one
 // line and cannot drive the terminal.
 #pragma once

@@ -1,7 +1,12 @@
 // Cost of the tank builder: the whole tank (coils, taps, capacitor ranges, warnings)
-// for the start-up design's nine HF bands, the band runner's work done beforehand.
+// for the start-up design's nine HF bands, the band runner's work done beforehand;
+// and the tank builder window's whole recompute, the band runner included, at the
+// least and the greatest tuning capacitor minimum the window allows.
+#include "ui/tank/tankrun.h"
+
 #include "analysis/bandrunner.h"
 #include "analysis/stresses.h"
+#include "tank/optionranges.h"
 #include "tank/tank.h"
 #include "tank/tankband.h"
 
@@ -33,6 +38,23 @@ void BM_TankHF(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TankHF)->Arg(0)->Arg(1)->ArgName("shorted")->Unit(benchmark::kMillisecond);
+
+// Every band below the minimum asks for the loaded Q that would reach it.
+void BM_TankRecompute(benchmark::State& state)
+{
+    tank::TankOptions options;
+    options.tuningMinimumPf = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        ui::TankRun run = ui::runTank(DesignEntries{}, DesignState{}, analysis::defaultBandChoices(), options);
+        benchmark::DoNotOptimize(run);
+    }
+}
+BENCHMARK(BM_TankRecompute)
+    ->Arg(static_cast<int>(tank::kTuningMinimumRangePf.least))
+    ->Arg(static_cast<int>(tank::kDefaultTuningMinimumPf))
+    ->Arg(static_cast<int>(tank::kTuningMinimumRangePf.most))
+    ->ArgName("minimum_pF")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -42,9 +42,13 @@ LoadedPresets loadUserPresets(const std::string& path)
     }
 }
 
-void saveUserPresets(const std::string& path, const std::vector<TubePreset>& presets)
+bool saveUserPresets(const std::string& path, const std::vector<TubePreset>& presets)
 {
-    writeWholeFile(path, formatUserPresets(presets));
+    const std::string text = formatUserPresets(presets);
+    if (text.size() > kMaxPresetFileSize)
+        return false;
+    writeWholeFile(path, text);
+    return true;
 }
 
 } // namespace anodyne

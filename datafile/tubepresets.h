@@ -78,7 +78,9 @@ std::string formatUserPresets(const std::vector<TubePreset>& presets);
 // The user's file: a missing file holds no presets and is no fault.
 LoadedPresets loadUserPresets(const std::string& path);
 // Replaces the file safely (never half written); raises ErrorKind::CannotCreate.
-void saveUserPresets(const std::string& path, const std::vector<TubePreset>& presets);
+// Returns false, the file untouched, when the presets would make a file larger
+// than kMaxPresetFileSize: loading would refuse it, and every saved tube with it.
+bool saveUserPresets(const std::string& path, const std::vector<TubePreset>& presets);
 
 // Whether a name can name a preset: trimmed, 1 to kMaxPresetNameLength
 // characters, valid UTF-8 without control characters or brackets.

@@ -1,12 +1,24 @@
 // Fuzzes the command line's reading of its arguments and of --set values: the
 // input is split at NUL bytes into arguments. Properties: the parse never throws
-// nor crashes; a parse that succeeds holds one output at most and only values in
-// their fields' ranges; an error names what it is about within bounds, and an
-// echoed value is one line of at most 200 characters plus the ellipsis.
+// nor crashes; a parse that succeeds holds one output at most, only values in
+// their fields' ranges and tank options in the tank builder's ranges, and no
+// --frequency beside --bands or --tank; the tank those options build for the
+// start-up design's HF bands shows only sound rows' figures (finite, capacitances
+// to buy above zero, taps inside their coils, a coil that dissipates less than it
+// passes, its unloaded Q above the loaded Q); an error names what it is about
+// within bounds, and an echoed value is one line of at most 200 characters plus
+// the ellipsis.
 #include "app/clioptions.h"
 #include "app/echo.h"
 
+#include "analysis/bandrunner.h"
+#include "analysis/stresses.h"
 #include "design/numericfield.h"
+#include "tank/optionranges.h"
+#include "tank/tank.h"
+#include "tank/tankband.h"
+
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +42,51 @@ void checkEcho(const std::string& bytes)
     for (char c : shown)
         require(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F);
     require(shown.size() <= cli::kEchoLimit * 4 + 3);
+}
+
+void checkOption(const std::optional<double>& v, tank::OptionRange range)
+{
+    if (v)
+        require(range.holds(*v));
+}
+
+// The start-up design's HF bands, designed once.
+const std::vector<tank::TankBand>& hfBands()
+{
+    static const std::vector<tank::TankBand> bands = [] {
+        std::vector<tank::TankBand> out;
+        for (const analysis::BandRow& row :
+             analysis::runBands(DesignEntries{}, DesignState{}, analysis::defaultBandChoices())) {
+            const analysis::DesignAnalysis sheet = analysis::analyseDesign(row.result.state);
+            out.push_back(tank::piTankBand(row.result.state, row.band, static_cast<double>(sheet.out.lo.rmsCurrent),
+                                           static_cast<double>(sheet.out.lo.peakVoltage)));
+        }
+        return out;
+    }();
+    return bands;
+}
+
+void checkTank(const cli::Request& r)
+{
+    checkOption(r.coil.formDiameterMm, tank::kFormDiameterRangeMm);
+    checkOption(r.coil.wireMm, tank::kConductorRangeMm);
+    checkOption(r.coil.tubingMm, tank::kConductorRangeMm);
+    checkOption(r.coil.pitchMm, tank::kPitchRangeMm);
+    checkOption(r.loadSwr, tank::kLoadSwrRange);
+    if (r.mode != cli::Mode::Tank)
+        return;
+    require(!r.frequency);
+    const tank::TankPlan plan = tank::buildTank(hfBands(), cli::tankOptionsOf(r));
+    for (const tank::TankBandRow& b : plan.bands) {
+        if (!b.sound())
+            continue;
+        for (const double v : {b.tapTurns, b.l1AtTapUh, b.tuningPf.minPf, b.tuningPf.maxPf, b.loadingPf.minPf,
+                               b.loadingPf.maxPf, b.tuningPeakVolts, b.loadingPeakVolts, b.coilLossW, b.unloadedQ,
+                               b.surfaceLoadWPerCm2, b.voltsPerTurn})
+            require(std::isfinite(v));
+        require(b.tuningPf.minPf >= tank::kLeastTuningPf && b.loadingPf.minPf > 0.0);
+        require(b.tapTurnsInCoil > 0.0 && b.unloadedQ > b.loadedQ);
+    }
 }
 
 } // namespace
@@ -60,6 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         if (r.frequency)
             require(*r.frequency >= 0.005L - 1e-9L && *r.frequency <= 1300.0L);
+        if (r.mode == cli::Mode::Bands)
+            require(!r.frequency);
+        checkTank(r);
     }
     (void)cli::wantsCommandLine(arguments);
     (void)cli::windowFile(arguments);

@@ -18,14 +18,18 @@
 // Over the loads: the disk of every load up to the SWR (every phase, every smaller
 // SWR), an admittance disk. C depends on G alone: its extremes over the disk are
 // those over the disk's G span. C2 = (B'(G) - B) / w falls steadily with B, so its
-// extremes lie on the disk's rim. Both are found by sampling and a golden-section
-// refinement of the best samples.
+// extremes lie on the disk's rim: C in closed form at the ends of the G span that
+// tunes, C2 over the rim's arc that tunes (loadingOnArc). Loads the coil cannot tune
+// (G > Re / X^2), or that would need C2 at or below zero, narrow the SWR the ranges
+// are given for (usableSwr).
 // Voltages, the same Prf delivered into every load: the plate swings sqrt(2 Prf Re)
 // peak whatever the load once tuned, plus the plate's DC voltage Ua on the tuning
 // capacitor; the loading capacitor sees sqrt(2 Prf / G'), G' the conductance at its
 // node, worst (least) over the disk.
 #include "match.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -53,6 +57,16 @@ double plateSusceptance(double re, double x, double g)
     return (x * (g * g + b * b) - b) / (re * g);
 }
 
+// The + root's tuned plate susceptance in closed form: with s = sqrt(G (Re - X^2 G)),
+// X (G^2 + B'^2) - B' = (s + Re G) / X, so
+//   w C = (1 + sqrt(Re/G - X^2) / Re) / X,
+// which falls steadily with G: over any span of G its extremes are the span's ends.
+double plateSusceptanceAt(double re, double x, double g)
+{
+    const double under = re / g - x * x;
+    return under < 0.0 ? kNan : (1.0 + std::sqrt(under) / re) / x;
+}
+
 // Golden-section search for the least of f on [a, b].
 double goldenMin(const std::function<double(double)>& f, double a, double b)
 {
@@ -76,54 +90,125 @@ double goldenMin(const std::function<double(double)>& f, double a, double b)
             fd = f(d);
         }
     }
-    return f((a + b) / 2.0);
+    return std::fmin(f((a + b) / 2.0), std::fmin(fc, fd));
 }
 
 struct Extremes {
     double least = std::numeric_limits<double>::infinity();
     double most = -std::numeric_limits<double>::infinity();
     bool any() const { return least <= most; }
+    void take(double v)
+    {
+        least = std::fmin(least, v);
+        most = std::fmax(most, v);
+    }
 };
 
-// Extremes of f over [a, b] (NaN where f is undefined): samples, then the best ones refined.
-Extremes extremes(const std::function<double(double)>& f, double a, double b, int samples)
+// The loads of one frequency: their admittance disk, the coil's reactance and the
+// largest conductance a match reaches.
+struct LoadsAt {
+    double w = 0;
+    double x = 0;
+    double gc = 0;
+    double bc = 0;
+    double radius = 0;
+    double gLimit = 0;
+    double gMin() const { return gc - radius; }
+    double gMax() const { return gc + radius; }
+    double gTuned() const { return std::fmin(gMax(), gLimit); } // the largest G that tunes
+    bool anyTuned() const { return gMin() > 0.0 && gMin() <= gLimit; }
+};
+
+LoadsAt loadsAt(const MatchRequest& q, double mhz, double swr)
+{
+    LoadsAt a;
+    a.w = omega(mhz);
+    a.x = a.w * q.l1Uh * 1e-6;
+    const AdmittanceDisk disk = loadDisk(q.raOhm, swr, a.w * q.l2Uh * 1e-6);
+    a.gc = disk.centre.real();
+    a.bc = disk.centre.imag();
+    a.radius = disk.radius;
+    a.gLimit = q.reOhm / (a.x * a.x);
+    return a;
+}
+
+// The loading capacitor's whole susceptance at the load-side node, w C2 = B'(G) - B,
+// over every load that tunes. For a given G it is extreme at the least and the
+// greatest B, so its extremes lie on the disk's rim, on the arc with G up to the
+// largest that tunes. That arc is sampled in angle over its own length (however thin
+// it is), every sample that is a local extreme is refined by a golden-section search
+// between its neighbours, and the arc's ends are candidates of their own.
+Extremes loadingOnArc(double re, const LoadsAt& a)
 {
     Extremes e;
-    const double step = samples > 0 ? (b - a) / samples : 0.0;
-    int iMin = -1;
-    int iMax = -1;
-    for (int i = 0; i <= samples; ++i) {
-        const double y = f(a + i * step);
-        if (std::isnan(y))
-            continue;
-        if (y < e.least) {
-            e.least = y;
-            iMin = i;
-        }
-        if (y > e.most) {
-            e.most = y;
-            iMax = i;
-        }
-    }
-    auto refine = [&](int i, double sign) {
-        if (i < 0 || step == 0.0)
-            return;
-        const double lo = a + std::max(0, i - 1) * step;
-        const double hi = a + std::min(samples, i + 1) * step;
-        const double y = sign * goldenMin([&](double x) {
-            const double fx = f(x);
-            return std::isnan(fx) ? std::numeric_limits<double>::infinity() : sign * fx;
-        }, lo, hi);
-        if (std::isfinite(y)) {
-            if (sign > 0)
-                e.least = std::fmin(e.least, y);
-            else
-                e.most = std::fmax(e.most, y);
-        }
+    const double gTuned = a.gTuned();
+    const auto at = [&](double theta) {
+        const double g = std::fmin(a.gc + a.radius * std::cos(theta), gTuned);
+        return loadSideSusceptance(re, a.x, g) - (a.bc + a.radius * std::sin(theta));
     };
-    refine(iMin, 1.0);
-    refine(iMax, -1.0);
+    if (!(a.radius > 0.0)) {
+        e.take(at(0.0));
+        return e;
+    }
+    const double cosEnd = std::clamp((gTuned - a.gc) / a.radius, -1.0, 1.0);
+    const double from = std::acos(cosEnd);
+    const double to = 2.0 * std::numbers::pi - from;
+    constexpr int kSamples = 512;
+    const double step = (to - from) / kSamples;
+    std::array<double, kSamples + 1> y{};
+    for (int i = 0; i <= kSamples; ++i) {
+        y[static_cast<std::size_t>(i)] = at(from + i * step);
+        e.take(y[static_cast<std::size_t>(i)]);
+    }
+    if (!(step > 0.0))
+        return e;
+    for (int i = 1; i < kSamples; ++i) {
+        const double here = y[static_cast<std::size_t>(i)];
+        const double before = y[static_cast<std::size_t>(i - 1)];
+        const double after = y[static_cast<std::size_t>(i + 1)];
+        const double lo = from + (i - 1) * step;
+        const double hi = from + (i + 1) * step;
+        if (here <= before && here <= after)
+            e.take(goldenMin(at, lo, hi));
+        if (here >= before && here >= after)
+            e.take(-goldenMin([&](double t) { return -at(t); }, lo, hi));
+    }
     return e;
+}
+
+// Whether every load up to `swr` tunes at every frequency with the coil, and with a
+// loading capacitance above zero.
+MatchRanges::SwrLimit tuningLimit(const MatchRequest& q, double swr)
+{
+    for (const double mhz : q.mhz) {
+        const LoadsAt a = loadsAt(q, mhz, swr);
+        if (!(a.gMin() > 0.0) || !(a.gMax() <= a.gLimit))
+            return MatchRanges::SwrLimit::NoMatch;
+    }
+    for (const double mhz : q.mhz)
+        if (!(loadingOnArc(q.reOhm, loadsAt(q, mhz, swr)).least > 0.0))
+            return MatchRanges::SwrLimit::LoadingNotPositive;
+    return MatchRanges::SwrLimit::None;
+}
+
+bool everyLoadTunes(const MatchRequest& q, double swr) { return tuningLimit(q, swr) == MatchRanges::SwrLimit::None; }
+
+// The highest SWR, a tenth at a time from 1 up to the request's, at which every load
+// tunes with positive capacitances; 0 when not even the nominal load does. The loads of
+// a lower SWR lie inside the disk of a higher one, so the answer is found by bisection.
+double usableSwr(const MatchRequest& q)
+{
+    if (everyLoadTunes(q, q.swr))
+        return q.swr;
+    if (!everyLoadTunes(q, 1.0))
+        return 0.0;
+    long good = 0;
+    long bad = static_cast<long>(std::ceil((q.swr - 1.0) * 10.0 - 1e-9));
+    while (bad - good > 1) {
+        const long mid = (good + bad) / 2;
+        (everyLoadTunes(q, 1.0 + static_cast<double>(mid) / 10.0) ? good : bad) = mid;
+    }
+    return 1.0 + static_cast<double>(good) / 10.0;
 }
 
 } // namespace
@@ -149,48 +234,53 @@ AdmittanceDisk loadDisk(double raOhm, double swr, double seriesOhm)
     return {std::conj(zc) / k, rz / k};
 }
 
+TuningRange tuningRange(const MatchRequest& q)
+{
+    TuningRange t;
+    Extremes plate;
+    for (const double mhz : q.mhz) {
+        const LoadsAt a = loadsAt(q, mhz, q.swr);
+        t.matchedEverywhere = t.matchedEverywhere && a.gMin() > 0.0 && a.gMax() <= a.gLimit;
+        if (!a.anyTuned())
+            continue;
+        plate.take(plateSusceptanceAt(q.reOhm, a.x, a.gMin()) / a.w / kPico);
+        plate.take(plateSusceptanceAt(q.reOhm, a.x, a.gTuned()) / a.w / kPico);
+    }
+    t.tuningPf = plate.any() ? CapacitorRange{plate.least - q.ctPf, plate.most - q.ctPf} : CapacitorRange{kNan, kNan};
+    return t;
+}
+
 MatchRanges matchRanges(const MatchRequest& q)
 {
     MatchRanges m;
-    Extremes plate;
-    Extremes loading;
+    m.tuningPeakVolts = std::sqrt(2.0 * q.prfWatts * q.reOhm) + q.uaVolts;
     for (const double mhz : q.mhz) {
-        const double w = omega(mhz);
-        const double x = w * q.l1Uh * 1e-6;
-        const AdmittanceDisk disk = loadDisk(q.raOhm, q.swr, w * q.l2Uh * 1e-6);
-        const double gc = disk.centre.real();
-        const double bc = disk.centre.imag();
-        const double gMin = gc - disk.radius;
-        const double gMax = gc + disk.radius;
-        const double gLimit = q.reOhm / (x * x);
-        m.matchedEverywhere = m.matchedEverywhere && gMax <= gLimit;
-        m.loadingPeakVolts = std::fmax(m.loadingPeakVolts, std::sqrt(2.0 * q.prfWatts / gMin));
-        if (gMin > gLimit)
-            continue;
-
-        const Extremes p = extremes([&](double g) { return plateSusceptance(q.reOhm, x, g) / w / kPico; }, gMin,
-                                    std::fmin(gMax, gLimit), disk.radius > 0.0 ? 64 : 0);
-        const Extremes l = extremes(
-            [&](double phi) {
-                const double g = gc + disk.radius * std::cos(phi);
-                const double b = bc + disk.radius * std::sin(phi);
-                return (loadSideSusceptance(q.reOhm, x, g) - b) / w / kPico;
-            },
-            0.0, 2.0 * std::numbers::pi, disk.radius > 0.0 ? 256 : 0);
-        plate.least = std::fmin(plate.least, p.least);
-        plate.most = std::fmax(plate.most, p.most);
-        loading.least = std::fmin(loading.least, l.least);
-        loading.most = std::fmax(loading.most, l.most);
+        const LoadsAt a = loadsAt(q, mhz, q.swr);
+        m.matchedEverywhere = m.matchedEverywhere && a.gMin() > 0.0 && a.gMax() <= a.gLimit;
+        if (a.anyTuned() && !(loadingOnArc(q.reOhm, a).least > 0.0))
+            m.loadingPositive = false;
     }
-    if (plate.any()) {
-        m.tuningPf = {plate.least - q.ctPf, plate.most - q.ctPf};
-        m.loadingPf = {loading.least, loading.most};
-    } else {
+    m.usableSwr = m.matchedEverywhere && m.loadingPositive ? q.swr : usableSwr(q);
+    if (m.usableSwr < q.swr)
+        m.swrLimit = tuningLimit(q, std::fmin(q.swr, m.usableSwr + 0.1));
+    if (!(m.usableSwr >= 1.0)) {
         m.tuningPf = {kNan, kNan};
         m.loadingPf = {kNan, kNan};
+        m.loadingPeakVolts = kNan;
+        return m;
     }
-    m.loadingPositive = !(loading.least < 0.0);
-    m.tuningPeakVolts = std::sqrt(2.0 * q.prfWatts * q.reOhm) + q.uaVolts;
+    MatchRequest usable = q;
+    usable.swr = m.usableSwr;
+    m.tuningPf = tuningRange(usable).tuningPf;
+    Extremes loading;
+    for (const double mhz : q.mhz) {
+        const LoadsAt a = loadsAt(usable, mhz, usable.swr);
+        const Extremes l = loadingOnArc(q.reOhm, a);
+        loading.take(l.least / a.w / kPico);
+        loading.take(l.most / a.w / kPico);
+        m.loadingPeakVolts = std::fmax(m.loadingPeakVolts, std::sqrt(2.0 * q.prfWatts / a.gMin()));
+    }
+    m.loadingPf = {loading.least, loading.most};
     return m;
 }
 
@@ -208,19 +298,30 @@ double piCoilUh(double reOhm, double r2Ohm, double q, double mhz)
 double neededLoadedQ(MatchRequest request, const std::function<double(double)>& coilAtQ, double fromQ,
                      double minimumPf)
 {
-    // The coil at a tap moves in steps (taps to a tenth of a turn): no bisection, a scan.
-    const auto first = static_cast<long>(std::round(fromQ * 10.0));
-    const auto last = static_cast<long>(kMaxNeededQ * 10.0);
-    for (long tenths = first; tenths <= last; ++tenths) {
-        const double q = static_cast<double>(tenths) / 10.0;
-        request.l1Uh = coilAtQ(q);
+    // A higher Q wants less coil; the tap, to a tenth of a turn, gives no more
+    // inductance for a higher Q than for a lower one, and less inductance raises both
+    // the least tuning capacitance (w C = (1 + sqrt(Re/G - X^2) / Re) / X falls with X)
+    // and the largest conductance that tunes (Re / X^2). So whether a Q works only
+    // changes once, from no to yes, along the Q: a bisection over the tenths finds the
+    // least that works.
+    const auto works = [&](long tenths) {
+        request.l1Uh = coilAtQ(static_cast<double>(tenths) / 10.0);
         if (std::isnan(request.l1Uh))
-            continue;
-        const MatchRanges m = matchRanges(request);
-        if (m.matchedEverywhere && m.tuningPf.minPf >= minimumPf)
-            return q;
+            return false;
+        const TuningRange t = tuningRange(request);
+        return t.matchedEverywhere && t.tuningPf.minPf >= minimumPf;
+    };
+    long lo = static_cast<long>(std::round(fromQ * 10.0));
+    long hi = static_cast<long>(kMaxNeededQ * 10.0);
+    if (lo > hi || !works(hi))
+        return 0.0;
+    if (works(lo))
+        return static_cast<double>(lo) / 10.0;
+    while (hi - lo > 1) {
+        const long mid = lo + (hi - lo) / 2;
+        (works(mid) ? hi : lo) = mid;
     }
-    return 0.0;
+    return static_cast<double>(hi) / 10.0;
 }
 
 } // namespace anodyne::tank

@@ -45,15 +45,32 @@ struct MatchRequest {
     std::vector<double> mhz; // the frequencies to tune at
 };
 
+// The ranges are those over every load up to `usableSwr`: the request's SWR when every
+// load up to it can be tuned with positive capacitances, else the highest SWR (to 0.1,
+// down) at which every load still can; near that edge the capacitance needed runs away,
+// so no range beyond it means anything. usableSwr 0: not even the nominal load can be
+// tuned over the frequencies, and the ranges are NaN.
 struct MatchRanges {
     CapacitorRange tuningPf;       // the tuning capacitor itself: total at the plate less Ct
     CapacitorRange loadingPf;
     double tuningPeakVolts = 0;    // RF peak at the plate plus Ua
     double loadingPeakVolts = 0;   // RF peak on the loading capacitor, worst load and frequency
-    bool matchedEverywhere = true; // every load at every frequency can be tuned
-    bool loadingPositive = true;   // no load needs a negative loading capacitance
+    double usableSwr = 0;
+    // What ends the usable SWR below the request's: a tenth above it some load cannot be
+    // tuned with the coil (NoMatch) or every one can but some need C2 at or below zero.
+    enum class SwrLimit { None, NoMatch, LoadingNotPositive } swrLimit = SwrLimit::None;
+    bool matchedEverywhere = true; // every load up to the request's SWR at every frequency can be tuned
+    bool loadingPositive = true;   // no load up to the request's SWR needs a loading capacitance at or below zero
 };
 MatchRanges matchRanges(const MatchRequest& request);
+
+// The tuning capacitor's range alone over every load up to the request's SWR (closed
+// form, no search), and whether every one of those loads can be tuned.
+struct TuningRange {
+    CapacitorRange tuningPf;
+    bool matchedEverywhere = true;
+};
+TuningRange tuningRange(const MatchRequest& request);
 
 // The coil of the lossless Pi from Re to R2 for loaded Q `q` at `mhz` (the standard
 // design: Xc1 = Re/Q), in uH; NaN when no Pi of that Q exists (Q^2 + 1 <= Re/R2).

@@ -29,6 +29,9 @@ bool usable(const TankBand& b)
            nonNegative(b.coilPeakVolts) && nonNegative(b.uaVolts) && nonNegative(b.prfWatts);
 }
 
+// A band's tank is built for its own frequencies only: its design frequency lies within its edges.
+bool insideEdges(const TankBand& b) { return b.mhz >= b.lowMHz && b.mhz <= b.highMHz; }
+
 // A chain of coils, each sized so that its far end is the tap of one band.
 struct SizedChain {
     CoilChain chain;
@@ -149,18 +152,47 @@ CoilSummary summarise(const SizedChain& sc, std::size_t k, const std::vector<Tan
 }
 
 // The warnings of one tap on its chain.
-void tapWarnings(TankPlan& plan, const SizedChain& sc, const Tap& t, int band, double wantedUh, double mhz,
-                 UnusedTurns unused)
+void tapWarnings(std::vector<TankWarning>& warnings, const SizedChain& sc, const Tap& t, int band, double wantedUh,
+                 double mhz, UnusedTurns unused)
 {
     const CoilRole role = sc.roles[t.position.coil];
     if (!t.reached)
-        plan.warnings.push_back({TankWarningKind::TapBeyondCoil, band, -1, role,
-                                 seenAtTapUh(sc, chainTurns(sc.chain), unused, mhz), wantedUh});
+        warnings.push_back({TankWarningKind::TapBeyondCoil, band, -1, role,
+                            seenAtTapUh(sc, chainTurns(sc.chain), unused, mhz), wantedUh});
     if (t.position.turnsInCoil < 1.0)
-        plan.warnings.push_back({TankWarningKind::TapUnderOneTurn, band, -1, role, t.position.turnsInCoil, 1.0});
+        warnings.push_back({TankWarningKind::TapUnderOneTurn, band, -1, role, t.position.turnsInCoil, 1.0});
     const double rest = sc.chain[t.position.coil].turns - t.position.turnsInCoil;
     if (unused == UnusedTurns::Shorted && rest > 1e-9 && rest < 1.0)
-        plan.warnings.push_back({TankWarningKind::ShortedRemainderUnderOneTurn, band, -1, role, rest, 1.0});
+        warnings.push_back({TankWarningKind::ShortedRemainderUnderOneTurn, band, -1, role, rest, 1.0});
+}
+
+bool finiteRow(const TankBandRow& r)
+{
+    const double figures[] = {r.l1Uh, r.tapTurns, r.exactTapTurns, r.tapTurnsInCoil, r.l1AtTapUh, r.l2Uh, r.rmOhm,
+                              r.l2TapTurns, r.l2ExactTapTurns, r.l2AtTapUh, r.l2RmsAmps, r.l2LossW,
+                              r.tuningPf.minPf, r.tuningPf.maxPf, r.loadingPf.minPf, r.loadingPf.maxPf,
+                              r.tuningPeakVolts, r.loadingPeakVolts, r.neededQ, r.coilRmsAmps, r.coilPeakVolts,
+                              r.voltsPerTurn, r.coilResistanceOhm, r.coilLossW, r.unloadedQ, r.qInPlace,
+                              r.surfaceLoadWPerCm2, r.unusedResonanceMHz, r.usableSwr, r.leadUh, r.l2LeadUh};
+    return std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); });
+}
+
+void setFault(TankBandRow& r, TankRowFault fault, CoilRole coil, double value, double limit)
+{
+    if (r.fault != TankRowFault::None)
+        return;
+    r.fault = fault;
+    r.faultCoil = coil;
+    r.faultValue = value;
+    r.faultLimit = limit;
+}
+
+// A tap lies inside its coil: past its start and not beyond its end.
+void judgeTap(TankBandRow& r, CoilRole role, const SizedChain& sc, const Tap& t)
+{
+    const double coilTurns = sc.chain[t.position.coil].turns;
+    if (!(t.position.turnsInCoil > 0.0) || t.position.turnsInCoil > coilTurns + 1e-9)
+        setFault(r, TankRowFault::TapOutsideCoil, role, t.position.turnsInCoil, coilTurns);
 }
 
 void closeTaps(TankPlan& plan, const std::vector<double>& taps, const SizedChain& sc)
@@ -217,6 +249,8 @@ Chains sizeChains(const std::vector<TankBand>& bands, const TankOptions& o)
     std::vector<int> piL;
     for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
         const TankBand& b = bands[static_cast<std::size_t>(i)];
+        if (!insideEdges(b))
+            continue;
         (o.highBandCoil && b.mhz >= o.highBandFromMHz ? high : rest).push_back(i);
         if (b.l2Uh > 0.0)
             piL.push_back(i);
@@ -233,8 +267,8 @@ Chains sizeChains(const std::vector<TankBand>& bands, const TankOptions& o)
 }
 
 // Band i's tap on the plate-side chain, its coil's load and their warnings; the tap's turns.
-double placePlateTap(TankPlan& plan, TankBandRow& r, const SizedChain& plate, const TankBand& b, int i,
-                     const TankOptions& o)
+double placePlateTap(std::vector<TankWarning>& warnings, TankBandRow& r, const SizedChain& plate, const TankBand& b,
+                     int i, const TankOptions& o)
 {
     const Tap t = placeTap(plate, i, b.l1Uh, b.mhz, o.unusedTurns);
     r.tapTurns = t.turns;
@@ -243,7 +277,8 @@ double placePlateTap(TankPlan& plan, TankBandRow& r, const SizedChain& plate, co
     r.tapTurnsInCoil = t.position.turnsInCoil;
     r.l1AtTapUh = t.uhAtTap;
     r.tapReached = t.reached;
-    tapWarnings(plan, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
+    tapWarnings(warnings, plate, t, i, b.l1Uh, b.mhz, o.unusedTurns);
+    judgeTap(r, r.tapCoil, plate, t);
 
     const TapLoad load = tapLoad(plate.chain, t.turns, o.unusedTurns, b.mhz, b.coilRmsAmps);
     r.voltsPerTurn = t.turns > 0.0 ? b.coilPeakVolts / t.turns : kNan;
@@ -256,18 +291,18 @@ double placePlateTap(TankPlan& plan, TankBandRow& r, const SizedChain& plate, co
     r.surfaceLoadWPerCm2 = load.surfaceLoadWPerCm2 / o.qInPlaceFactor;
     r.unusedResonanceMHz = load.unusedResonanceMHz;
     if (r.surfaceLoadWPerCm2 > o.surfaceLimitWPerCm2)
-        plan.warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, r.surfaceLoadWPerCm2,
-                                 o.surfaceLimitWPerCm2});
+        warnings.push_back({TankWarningKind::CoilOverheats, i, -1, r.tapCoil, r.surfaceLoadWPerCm2,
+                            o.surfaceLimitWPerCm2});
     if (load.unusedResonanceMHz > 0.0 && load.unusedResonanceMHz >= b.lowMHz / (1.0 + kUnusedResonanceMargin) &&
         load.unusedResonanceMHz <= b.highMHz * (1.0 + kUnusedResonanceMargin))
-        plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
-                                 kUnusedResonanceMargin});
+        warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
+                            kUnusedResonanceMargin});
     return t.turns;
 }
 
 // A Pi-L band's tap on the load-side coil, its load and warnings; the tap's turns.
-double placeOutputTap(TankPlan& plan, TankBandRow& r, const SizedChain& output, const TankBand& b, int i,
-                      const TankOptions& o)
+double placeOutputTap(std::vector<TankWarning>& warnings, TankBandRow& r, const SizedChain& output,
+                      const TankBand& b, int i, const TankOptions& o)
 {
     const Tap t2 = placeTap(output, i, b.l2Uh, b.mhz, o.unusedTurns);
     r.l2Uh = b.l2Uh;
@@ -278,20 +313,21 @@ double placeOutputTap(TankPlan& plan, TankBandRow& r, const SizedChain& output, 
     const TapLoad l2load = tapLoad(output.chain, t2.turns, o.unusedTurns, b.mhz, r.l2RmsAmps);
     r.l2LeadUh = leadUh(output, t2.position.coil, b.mhz);
     r.l2LossW = l2load.lossW / o.qInPlaceFactor;
-    tapWarnings(plan, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
+    tapWarnings(warnings, output, t2, i, b.l2Uh, b.mhz, o.unusedTurns);
+    judgeTap(r, CoilRole::Output, output, t2);
     const double l2Surface = l2load.surfaceLoadWPerCm2 / o.qInPlaceFactor;
     if (l2Surface > o.surfaceLimitWPerCm2)
-        plan.warnings.push_back(
-            {TankWarningKind::CoilOverheats, i, -1, CoilRole::Output, l2Surface, o.surfaceLimitWPerCm2});
+        warnings.push_back({TankWarningKind::CoilOverheats, i, -1, CoilRole::Output, l2Surface, o.surfaceLimitWPerCm2});
     const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
     r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
     return t2.turns;
 }
 
-// The capacitors' ranges of band i with its coils at their taps, and the loaded Q that
-// keeps the tuning capacitor at its minimum when it falls below.
-void rangeCapacitors(TankPlan& plan, TankBandRow& r, const SizedChain& plate, const TankBand& b, int i,
-                     const TankOptions& o)
+// The capacitors' ranges of band i with its coils at their taps, over every load up to
+// the SWR at which all can still be tuned, and the loaded Q that keeps the tuning
+// capacitor at its minimum when it falls below.
+void rangeCapacitors(std::vector<TankWarning>& warnings, TankBandRow& r, const SizedChain& plate, const TankBand& b,
+                     int i, const TankOptions& o)
 {
     MatchRequest q;
     q.reOhm = b.reOhm;
@@ -303,19 +339,20 @@ void rangeCapacitors(TankPlan& plan, TankBandRow& r, const SizedChain& plate, co
     q.prfWatts = b.prfWatts;
     q.uaVolts = b.uaVolts;
     q.mhz = {b.lowMHz, b.mhz, b.highMHz};
-    const MatchRanges m = matchRanges(q);
+    const MatchRanges m = r.sound() ? matchRanges(q) : MatchRanges{};
     r.tuningPf = m.tuningPf;
     r.loadingPf = m.loadingPf;
     r.tuningPeakVolts = m.tuningPeakVolts;
     r.loadingPeakVolts = m.loadingPeakVolts;
     r.matchedEverywhere = m.matchedEverywhere;
     r.loadingPositive = m.loadingPositive;
-    if (!m.matchedEverywhere)
-        plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
-    if (!m.loadingPositive)
-        plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
-    r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
-    if (!r.tuningBelowMinimum)
+    r.usableSwr = m.usableSwr;
+    if (m.usableSwr >= 1.0 && m.swrLimit == MatchRanges::SwrLimit::NoMatch)
+        warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, m.usableSwr, o.loadSwr});
+    if (m.usableSwr >= 1.0 && m.swrLimit == MatchRanges::SwrLimit::LoadingNotPositive)
+        warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.usableSwr, o.loadSwr});
+    r.tuningBelowMinimum = !(m.tuningPf.minPf >= o.tuningMinimumPf);
+    if (!r.sound() || !(r.tuningBelowMinimum || !(m.tuningPf.minPf >= kLeastTuningPf)))
         return;
     const double r2 = r.rmOhm > 0.0 ? r.rmOhm : b.raOhm;
     // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
@@ -326,20 +363,36 @@ void rangeCapacitors(TankPlan& plan, TankBandRow& r, const SizedChain& plate, co
             return kNan;
         return seenAtTapUh(plate, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
     };
-    r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
-    plan.warnings.push_back(
-        {TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf, o.tuningMinimumPf});
+    r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, std::fmax(o.tuningMinimumPf, kLeastTuningPf));
+    warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf, o.tuningMinimumPf});
 }
 
-// The plan's capacitor ranges and peak voltages over every band.
+// What a builder can buy and wind, or the first reason the band cannot be built so.
+void judgeRow(TankBandRow& r, const TankBand& b)
+{
+    if (r.sound() && !(r.usableSwr >= 1.0))
+        setFault(r, TankRowFault::NoTuning, r.tapCoil, 0.0, 0.0);
+    if (r.sound() && !(r.tuningPf.minPf >= kLeastTuningPf))
+        setFault(r, TankRowFault::TubeCapacitanceTooLarge, r.tapCoil, r.tuningPf.minPf, r.neededQ);
+    if (r.sound() && !(r.loadingPf.minPf > 0.0))
+        setFault(r, TankRowFault::LoadingNotPositive, CoilRole::Output, r.loadingPf.minPf, 0.0);
+    if (!(r.coilLossW < b.prfWatts))
+        setFault(r, TankRowFault::CoilLossTooHigh, r.tapCoil, r.coilLossW, b.prfWatts);
+    if (r.l2Uh > 0.0 && !(r.l2LossW < b.prfWatts))
+        setFault(r, TankRowFault::CoilLossTooHigh, CoilRole::Output, r.l2LossW, b.prfWatts);
+    if (!(r.qInPlace > b.loadedQ))
+        setFault(r, TankRowFault::UnloadedQTooLow, r.tapCoil, r.qInPlace, b.loadedQ);
+    if (r.sound() && !finiteRow(r))
+        setFault(r, TankRowFault::NotFinite, r.tapCoil, 0.0, 0.0);
+}
+
+// The plan's capacitor ranges and peak voltages over every sound band.
 void widenPlanRanges(TankPlan& plan, const TankBandRow& r)
 {
-    if (!std::isnan(r.tuningPf.minPf)) {
-        plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, r.tuningPf.minPf);
-        plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, r.tuningPf.maxPf);
-        plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, r.loadingPf.minPf);
-        plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, r.loadingPf.maxPf);
-    }
+    plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, r.tuningPf.minPf);
+    plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, r.tuningPf.maxPf);
+    plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, r.loadingPf.minPf);
+    plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, r.loadingPf.maxPf);
     plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, r.tuningPeakVolts);
     plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, r.loadingPeakVolts);
 }
@@ -402,11 +455,27 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& option
     for (int i = 0; i < static_cast<int>(bands.size()); ++i) {
         const TankBand& b = bands[static_cast<std::size_t>(i)];
         TankBandRow r = bandRow(b);
-        plateTaps.push_back(placePlateTap(plan, r, chains.plate, b, i, o));
+        if (!insideEdges(b)) {
+            // No coil is sized and no capacitor ranged for a frequency outside its band.
+            setFault(r, TankRowFault::FrequencyOutsideBand, CoilRole::Main, b.mhz, 0.0);
+            plateTaps.push_back(kNan);
+            outputTaps.push_back(kNan);
+            plan.bands.push_back(r);
+            continue;
+        }
+        std::vector<TankWarning> warnings;
+        const double plateTap = placePlateTap(warnings, r, chains.plate, b, i, o);
         const bool piL = b.l2Uh > 0.0 && !chains.output.chain.empty();
-        outputTaps.push_back(piL ? placeOutputTap(plan, r, chains.output, b, i, o) : kNan);
-        rangeCapacitors(plan, r, chains.plate, b, i, o);
-        widenPlanRanges(plan, r);
+        const double outputTap = piL ? placeOutputTap(warnings, r, chains.output, b, i, o) : kNan;
+        rangeCapacitors(warnings, r, chains.plate, b, i, o);
+        judgeRow(r, b);
+        // A band without figures brings neither warnings, nor taps, nor ranges.
+        plateTaps.push_back(r.sound() ? plateTap : kNan);
+        outputTaps.push_back(r.sound() ? outputTap : kNan);
+        if (r.sound()) {
+            plan.warnings.insert(plan.warnings.end(), warnings.begin(), warnings.end());
+            widenPlanRanges(plan, r);
+        }
         plan.bands.push_back(r);
     }
     closeTaps(plan, plateTaps, chains.plate);

@@ -55,6 +55,7 @@ inline constexpr double kDefaultAmbientC = 25;  // the air around the coil
 inline constexpr double kLeastAmbientC = -40;
 inline constexpr double kMostAmbientC = 100;
 inline constexpr double kDefaultLeadLengthMm = 50; // from a tap to the band switch
+inline constexpr double kLeastTuningPf = 0.1; // the least tuning capacitance a row shows as one to buy
 
 struct TankOptions {
     Winding mainCoil{63.5, roundWireAwg(8), 6.5};
@@ -92,8 +93,25 @@ enum class TankWarningKind {
     TapUnderOneTurn,              // band, coil; value: turns into its coil
     ShortedRemainderUnderOneTurn, // band, coil; value: turns shorted in the tapped coil
     TuningBelowMinimum,           // band; value: least tuning pF, limit: the minimum (the row holds the needed Q)
-    NoMatchWithinSwr,             // band; some load up to the SWR cannot be tuned with the coil at its tap; limit: SWR
-    LoadingNegative,              // band; some load up to the SWR would need a negative loading capacitance
+    // The two below: the row's ranges are given up to the SWR `value` only (the usable SWR), limit: the SWR asked.
+    NoMatchWithinSwr,             // band; beyond, some load cannot be tuned with the coil at its tap
+    LoadingNegative,              // band; beyond, some load would need a loading capacitance at or below zero
+};
+
+// The first rule a band's figures break. A row with a fault is shown with its reason
+// and no figures, and its band has no warnings of its own.
+enum class TankRowFault {
+    None,
+    FrequencyOutsideBand, // value: the design frequency, outside the row's edges; the band sizes no coil
+    TapOutsideCoil,       // coil; value: the tap's turns into its coil, limit: the coil's turns (a tap
+                          // the whole coil cannot reach sits at its end: a warning, TapBeyondCoil)
+    NoTuning,             // not even the nominal load tunes at every frequency of the band with the coil at its tap
+    TubeCapacitanceTooLarge, // value: the least tuning pF (at or below zero): Ct alone is more than the band
+                          // needs; limit: the least loaded Q that works (0: none up to kMaxNeededQ)
+    LoadingNotPositive,   // value: the least loading pF at the nominal load
+    CoilLossTooHigh,      // coil; value: W it dissipates, limit: W of output it passes
+    UnloadedQTooLow,      // coil; value: its unloaded Q, limit: the loaded Q
+    NotFinite,            // a figure of the row is not a finite number
 };
 
 struct TankWarning {
@@ -162,6 +180,12 @@ struct TankBandRow {
     double qInPlace = 0;          // unloadedQ x the Q factor
     double surfaceLoadWPerCm2 = 0; // in place
     double unusedResonanceMHz = 0; // 0 when every turn is in use
+    double usableSwr = 0;         // the ranges hold for every load up to this SWR (the SWR asked, or less)
+    TankRowFault fault = TankRowFault::None;
+    CoilRole faultCoil = CoilRole::Main;
+    double faultValue = 0;
+    double faultLimit = 0;
+    bool sound() const { return fault == TankRowFault::None; }
 };
 
 struct TankPlan {
@@ -169,7 +193,7 @@ struct TankPlan {
     int faultBand = -1;
     CoilRole faultRole = CoilRole::Main;
     std::vector<CoilSummary> coils; // plate end first; a Pi-L's load-side coil last
-    CapacitorRange tuningPf;        // over every band
+    CapacitorRange tuningPf;        // over every sound band
     CapacitorRange loadingPf;
     double tuningPeakVolts = 0;
     double loadingPeakVolts = 0;

@@ -5,6 +5,7 @@
 // and the same steps clicked through the window are tst_reports' part.
 #include "entrytexts.h"
 
+#include "analysis/bandcell.h"
 #include "analysis/bandrunner.h"
 #include "design/bands.h"
 #include "design/numtext.h"
@@ -20,6 +21,7 @@ using namespace anodyne::analysis;
 using anodyne::test::EntryTexts;
 
 Q_DECLARE_METATYPE(anodyne::DesignEntries)
+Q_DECLARE_METATYPE(anodyne::analysis::BandChoice)
 
 namespace {
 
@@ -43,6 +45,10 @@ private slots:
     void qStepsAsTheWindowClicks();
     void noQUpToTheMaximum();
     void faultDoesNotStopOtherBands();
+    void typedCells_data();
+    void typedCells();
+    void impedanceEntriesNamed_data();
+    void impedanceEntriesNamed();
     void hfTableTime();
 };
 
@@ -169,6 +175,100 @@ void TestBands::faultDoesNotStopOtherBands()
     QCOMPARE(int(rows[2].outcome), int(BandOutcome::Designed));
     QCOMPARE(rows[2].band, std::string("21"));
     QVERIFY(sameState(rows[2].result.state, runDesign(at(DesignEntries{}, 21.08L), {}).state));
+}
+
+void TestBands::typedCells_data()
+{
+    QTest::addColumn<bool>("frequency"); // else the output Q
+    QTest::addColumn<BandChoice>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<double>("value");
+    const BandChoice band160{"1.8", 1.83L, true, std::nullopt, 1.8L, 2.0L};
+    const BandChoice ownBand{"own", 7.0L, true, std::nullopt, 0, 0}; // no edges of its own
+    const int none = int(BandCellFault::None);
+    QTest::newRow("in the band") << true << band160 << "1.9" << none << 1.9;
+    QTest::newRow("the band's lower edge") << true << band160 << "1.8" << none << 1.8;
+    QTest::newRow("the band's upper edge") << true << band160 << "2" << none << 2.0;
+    QTest::newRow("18.1 in the 1.8 MHz row") << true << band160 << "18.1" << int(BandCellFault::OutsideBand) << 18.1;
+    // Taken as the field shows it, to a kilohertz: 1.7996 is 1.800, 1.799 is outside.
+    QTest::newRow("a hair under the band, as the field shows it") << true << band160 << "1.7996" << none << 1.8;
+    QTest::newRow("a kilohertz under the band") << true << band160 << "1.799" << int(BandCellFault::OutsideBand)
+                                                << 1.799;
+    // Without edges only the field's range holds, both ends included as the field reads them.
+    QTest::newRow("the field's least, 0.005") << true << ownBand << "0.005" << none << 0.005;
+    QTest::newRow("the field's greatest, 1300") << true << ownBand << "1300" << none << 1300.0;
+    QTest::newRow("under the field") << true << ownBand << "0.0049" << int(BandCellFault::OutsideField) << 0.0049;
+    QTest::newRow("above the field") << true << ownBand << "1300.001" << int(BandCellFault::OutsideField)
+                                     << 1300.001;
+    QTest::newRow("no number") << true << band160 << "seven" << int(BandCellFault::NotANumber) << 0.0;
+    QTest::newRow("Q at the field's least") << false << band160 << "1" << none << 1.0;
+    QTest::newRow("Q rounded as the field shows it") << false << band160 << "17.04" << none << 17.0;
+    QTest::newRow("Q above the field") << false << band160 << "100000" << int(BandCellFault::OutsideField)
+                                       << 100000.0;
+}
+
+// What the band table takes from a typed cell, and why it refuses the rest.
+void TestBands::typedCells()
+{
+    QFETCH(bool, frequency);
+    QFETCH(BandChoice, row);
+    QFETCH(QString, typed);
+    QFETCH(int, fault);
+    QFETCH(double, value);
+    const BandCellCheck c = frequency ? checkBandFrequency(row, typed.toStdString(), '.')
+                                      : checkBandOutputQ(typed.toStdString(), '.');
+    QCOMPARE(int(c.fault), fault);
+    QVERIFY2(std::fabs(double(c.value) - value) < 1e-9, QByteArray::number(double(c.value)));
+    if (c.fault == BandCellFault::OutsideBand)
+        QVERIFY(c.least == row.lowMhz && c.most == row.highMhz);
+}
+
+void TestBands::impedanceEntriesNamed_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Ra 0") << "Ra" << "0" << int(Unsound::LoadNotPositive);
+    QTest::newRow("Ra -50") << "Ra" << "-50" << int(Unsound::LoadNotPositive);
+    QTest::newRow("Ra 0.001, cut to 0 Ohm") << "Ra" << "0.001" << int(Unsound::LoadNotWhole);
+    QTest::newRow("Ra 1e12, beyond a 32-bit whole number") << "Ra" << "1e12" << int(Unsound::LoadNotWhole);
+    QTest::newRow("Ra 2147483647.9, the largest whole number") << "Ra" << "2147483647.9" << int(Unsound::None);
+    QTest::newRow("Ra 1") << "Ra" << "1" << int(Unsound::None);
+    QTest::newRow("Rex 0.5") << "Rex" << "0.5" << int(Unsound::ExciterNotWhole);
+    QTest::newRow("Rex 0") << "Rex" << "0" << int(Unsound::ExciterNotPositive);
+}
+
+// An impedance entry the pass cannot take is named with its value before any pass
+// runs, instead of ending the pass in an arithmetic fault; one it can take leaves the
+// pass to run as ever.
+void TestBands::impedanceEntriesNamed()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    DesignEntries e;
+    (entry == "Ra" ? e.ra : e.rex) = typed.toStdString();
+    QCOMPARE(int(entrySoundness(e).kind), kind);
+    if (kind == int(Unsound::None))
+        return;
+    const BandRow row = runBand(e, {}, "14", 14.05L);
+    QCOMPARE(int(row.outcome), int(BandOutcome::Unsound));
+    QCOMPARE(int(row.soundness.kind), kind);
+    QCOMPARE(double(row.soundness.value), typed.toDouble());
+    if (typed.toDouble() < 0)
+        return; // a negative load runs to its end with figures that make no sense
+    // Run anyway, the pass meets the arithmetic fault the check names instead.
+    const DesignResult pass = [&] {
+        try {
+            return runDesign(at(e, 14.05L), {});
+        } catch (const AppError&) {
+            DesignResult faulted;
+            faulted.end = PassEnd::Fault;
+            return faulted;
+        }
+    }();
+    QVERIFY(!pass.complete());
 }
 
 void TestBands::hfTableTime()

@@ -20,6 +20,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -65,6 +66,8 @@ private slots:
     void piLColumns_data();
     void piLColumns();
     void ownOutputQ();
+    void refusedCellsSayWhy_data();
+    void refusedCellsSayWhy();
     void qForTheTuningCapacitor();
     void closeAndEscape();
 
@@ -513,6 +516,55 @@ void TestBandTable::ownOutputQ()
     QVERIFY(spy.wait(5000));
     QCOMPARE(double(table_->rows()[4].outputQ), 13.0);
     QVERIFY(t->item(4, qout)->font().italic());
+}
+
+void TestBandTable::refusedCellsSayWhy_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("why"); // the status line and the cell's tooltip
+    const int mhz = ui::BandTableWindow::kFrequencyColumn;
+    const int q = ui::BandTableWindow::kOutputQColumn;
+    QTest::newRow("18.1 in the 1.8 MHz row")
+        << 0 << mhz << "18.1" << "1.8 MHz: 18.1 MHz lies outside the band's edges, 1.8 to 2 MHz; the row keeps 1.830 MHz";
+    QTest::newRow("beyond the frequency field")
+        << 4 << mhz << "1300.5"
+        << "14 MHz: 1300.5 MHz is outside the frequency field's range, 0.005 to 1300 MHz; the row keeps 14.080 MHz";
+    QTest::newRow("no frequency") << 2 << mhz << "seven" << "7 MHz: \"seven\" is not a number; the row stays as it was";
+    QTest::newRow("no Q") << 4 << q << "lots" << "14 MHz: \"lots\" is not a number; the row stays as it was";
+    QTest::newRow("Q beyond the field")
+        << 4 << q << "10001" << "14 MHz: an output Q of 10001 is outside the Qol field's range, 1 to 10000; the row's Q "
+                                "stays as it was";
+}
+
+// A text the table refuses leaves the row as it was, and the table says why: in the
+// status line and in that cell's tooltip, until the next edit.
+void TestBandTable::refusedCellsSayWhy()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, why);
+    QVERIFY(openTable());
+    QTableWidget* t = table_->table();
+    auto* status = table_->findChild<QLabel*>("BandTableStatus");
+    QVERIFY(status);
+    const QString before = cell(row, column);
+    const double mhz = double(table_->rows()[std::size_t(row)].mhz);
+    t->item(row, column)->setText(typed);
+    QTRY_COMPARE(cell(row, column), before);
+    QCOMPARE(status->text(), why);
+    QVERIFY2(t->item(row, column)->toolTip().contains(why.toHtmlEscaped()), qPrintable(t->item(row, column)->toolTip()));
+    QCOMPARE(double(table_->rows()[std::size_t(row)].mhz), mhz);
+    // The next edit that is taken clears it.
+    QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
+    t->item(0, 1)->setText("1.9");
+    QVERIFY(spy.wait(5000));
+    QCOMPARE(status->text(), QString());
+    QVERIFY(!t->item(row, column)->toolTip().contains(why.toHtmlEscaped()));
+    t->item(0, 1)->setText("1.83");
+    QVERIFY(spy.wait(5000));
 }
 
 // "Q for the tuning capacitor" on every band at the start-up entries and a 10 pF

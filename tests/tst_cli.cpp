@@ -4,8 +4,11 @@
 #include "datafile/dataline.h"
 #include "app/clioptions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
 
 #include <QMap>
 #include <QProcess>
@@ -127,6 +130,12 @@ private slots:
     void emittedBandColumns_data();
     void emittedBandColumns();
     void supplyCsvReadBack();
+    void tankShowsOnlySoundFigures_data();
+    void tankShowsOnlySoundFigures();
+    void entriesNamedNotArithmetic_data();
+    void entriesNamedNotArithmetic();
+    void fuzzCorpusThroughTank();
+    void unknownTubeListIsShort();
 
 private:
     QTemporaryDir dir_;
@@ -227,11 +236,25 @@ void TestCli::exitCodes_data()
     QTest::newRow("rm without pi-l") << QStringList{"--sheet", "--rm", "200"} << 2 << "" << "--rm needs --topology pi-l";
     // Tank
     QTest::newRow("tank coil not positive") << QStringList{"--tank", "--coil-diameter", "0"} << 2 << ""
-                                            << "--coil-diameter: \"0\" must be more than zero";
+                                            << "--coil-diameter: \"0\" is outside its range from 1 to 1000";
+    // Each tank option takes exactly its field's range in the tank builder.
+    QTest::newRow("tank pitch beyond the field") << QStringList{"--tank", "--pitch", "1e30"} << 2 << ""
+                                                 << "--pitch: \"1e30\" is outside its range from 0.05 to 200";
+    QTest::newRow("tank conductor under the field") << QStringList{"--tank", "--conductor", "1e-300"} << 2 << ""
+                                                    << "--conductor: \"1e-300\" is outside its range from 0.05 to 100";
+    QTest::newRow("tank swr beyond the field") << QStringList{"--tank", "--load-swr", "3e8"} << 2 << ""
+                                               << "--load-swr: \"3e8\" is outside its range from 1 to 10";
+    QTest::newRow("tank swr at the field's top") << QStringList{"--tank", "--load-swr", "10"} << 0 << "28," << "";
+    QTest::newRow("rm under the field") << QStringList{"--sheet", "--topology", "pi-l", "--rm", "0.5"} << 2 << ""
+                                        << "--rm: \"0.5\" is outside its range from 1 to 100000";
+    QTest::newRow("frequency with --tank") << QStringList{"--tank", "--frequency", "7.1"} << 2 << ""
+                                           << "--frequency: the band table has its own frequencies";
+    QTest::newRow("frequency with --bands") << QStringList{"--bands", "--frequency", "7.1"} << 2 << ""
+                                            << "--frequency: the band table has its own frequencies";
     QTest::newRow("tank pitch on the wire") << QStringList{"--tank", "--conductor", "3", "--pitch", "3"} << 2 << ""
                                             << "--pitch: 3 mm must be more than the conductor's diameter of 3 mm";
     QTest::newRow("tank swr below 1") << QStringList{"--tank", "--load-swr", "0.9"} << 2 << ""
-                                      << "--load-swr: \"0.9\" is below 1";
+                                      << "--load-swr: \"0.9\" is outside its range from 1 to 10";
     QTest::newRow("tank size not a number") << QStringList{"--tank", "--pitch", "wide"} << 2 << ""
                                             << "--pitch: \"wide\" is not a number";
     QTest::newRow("tank option elsewhere") << QStringList{"--sheet", "--shorted"} << 2 << ""
@@ -610,6 +633,201 @@ void TestCli::supplyCsvReadBack()
     // At sea level with 25 C inlet air (the defaults) the density ratio is 1: both cooling figures agree.
     QCOMPARE(value.value("Cooling air at sea level and 25 °C, one tube (rule of thumb) [CFM]"),
              value.value("Cooling air, one tube (rule of thumb) [CFM]"));
+namespace {
+
+// What --tank printed, checked: no figure that is not a number, every capacitance in
+// the table above zero, and one line on standard error for each band shown without
+// figures, naming it. Returns a message on a failure, empty when all holds.
+QString tankOutputFault(const Run& r)
+{
+    for (const QString& bad : {QStringLiteral("nan"), QStringLiteral("inf")})
+        if (r.out.contains(bad, Qt::CaseInsensitive) || r.err.contains(bad, Qt::CaseInsensitive))
+            return "a figure that is no number: " + bad;
+    if (r.code == 2)
+        return r.out.isEmpty() && r.err.count('\n') == 1 ? QString() : "a usage error with output or not one line";
+    if (r.code != 0 && r.code != 1)
+        return QStringLiteral("exit %1").arg(r.code);
+    // A file's entries limited to their fields' ranges are noted first, on a line of their own.
+    QStringList errLines = r.err.split('\n', Qt::SkipEmptyParts);
+    errLines.removeIf([](const QString& line) { return line.contains("outside their fields' ranges were limited"); });
+    for (const QString& line : errLines)
+        if (!line.startsWith("anodyne-pa: "))
+            return "an error line without the program's name: " + line;
+    if (r.out.isEmpty())
+        return r.code == 1 && errLines.size() == 1 ? QString() : "no table, yet not one line on standard error";
+    const QStringList lines = r.out.split("\r\n", Qt::SkipEmptyParts);
+    const QStringList header = lines[0].split(',');
+    const int c1 = header.indexOf("C1 min (pF)");
+    if (c1 < 0 || header.indexOf("C2 max (pF)") != c1 + 3)
+        return "no capacitor columns";
+    int refused = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split(',');
+        if (cells.size() < header.size())
+            return "a short row: " + lines[i];
+        if (cells[c1].isEmpty()) {
+            ++refused;
+            if (!r.err.contains(cells[0] + " MHz: no figures"))
+                return "band " + cells[0] + " refused without a line on standard error";
+            continue;
+        }
+        for (int k = c1; k <= c1 + 3; ++k)
+            if (!(cells[k].toDouble() > 0))
+                return "a capacitance at or below zero: " + lines[i];
+    }
+    if (refused != errLines.size() || (refused > 0) != (r.code == 1) || (r.code != 0 && r.code != 1))
+        return QStringLiteral("%1 bands refused, %2 error lines, exit %3").arg(refused).arg(errLines.size()).arg(r.code);
+    return {};
+}
+
+} // namespace
+
+void TestCli::tankShowsOnlySoundFigures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("err"); // a text standard error holds; empty: nothing
+    // Entries inside their fields' ranges that once gave nan, inf or negative capacitances.
+    QTest::newRow("Qou 10000 and Ia 20: taps under a tenth of a turn")
+        << QStringList{"--tank", "--set", "Qou=10000", "--set", "Ia=20"} << 1 << "its tap would lie 0.0 turns";
+    QTest::newRow("Cop 80: more capacitance than the high bands need")
+        << QStringList{"--tank", "--set", "Cop=80"} << 1
+        << "28 MHz: no figures: the tube's output capacitance alone is more than the band needs";
+    QTest::newRow("Cot 1000") << QStringList{"--tank", "--set", "Cot=1000"} << 1
+                              << "the tube's output capacitance alone is more than the band needs";
+    QTest::newRow("Pi-L at SWR 10") << QStringList{"--tank", "--topology", "pi-l", "--load-swr", "10"} << 1
+                                    << "28 MHz: no figures: the tube's output capacitance alone";
+    QTest::newRow("a coil on a 3.5 mm form")
+        << QStringList{"--tank", "--coil-diameter", "3.5", "--conductor", "3.26", "--pitch", "4"} << 1
+        << "1.8 MHz: no figures: the main coil would dissipate";
+    QTest::newRow("start-up tank") << QStringList{"--tank"} << 0 << "";
+    QTest::newRow("start-up Pi-L tank, shorted turns") << QStringList{"--tank", "--topology", "pi-l", "--shorted"}
+                                                       << 0 << "";
+    QTest::newRow("SWR 10: every load only up to an SWR")
+        << QStringList{"--tank", "--load-swr", "10"} << 0 << "";
+}
+
+// The tank's table shows no figure the builder cannot stand behind: a band that
+// cannot be built is named with its reason, and the run fails.
+void TestCli::tankShowsOnlySoundFigures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QFETCH(QString, err);
+    const Run r = run(arguments);
+    QVERIFY2(r.code == code, qPrintable(QStringLiteral("exit %1: %2").arg(r.code).arg(r.err)));
+    const QString fault = tankOutputFault(r);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault + "\n" + r.out.left(2000) + r.err));
+    if (err.isEmpty())
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+    else
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+    if (QString(QTest::currentDataTag()).startsWith("SWR 10"))
+        QVERIFY2(r.out.contains("every load only up to SWR "), qPrintable(r.out));
+}
+
+void TestCli::entriesNamedNotArithmetic_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("err");
+    const QString notPositive = QStringLiteral("the load impedance Ra is 0 Ohm; it must be more than zero");
+    const QString fraction = QStringLiteral("the load impedance Ra is 0.001 Ohm; the design takes it in whole ohms "
+                                            "from 1 to 2147483647");
+    const QString huge = QStringLiteral("the load impedance Ra is 1000000000000 Ohm; the design takes it in whole ohms");
+    for (const char* output : {"--sheet", "--netlist", "--bands", "--tank"}) {
+        const QByteArray o(output);
+        QTest::newRow(o + ", Ra 0") << QString(o) << "Ra=0" << notPositive;
+        QTest::newRow(o + ", Ra 0.001") << QString(o) << "Ra=0.001" << fraction;
+        QTest::newRow(o + ", Ra 1e12") << QString(o) << "Ra=1e12" << huge;
+    }
+    QTest::newRow("--sheet, Rex 0.4") << "--sheet" << "Rex=0.4"
+                                      << "the input impedance Rex is 0.4 Ohm; the design takes it in whole ohms";
+}
+
+// An entry the design cannot take is named with its value in every output: never an
+// arithmetic fault in its place.
+void TestCli::entriesNamedNotArithmetic()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, setting);
+    QFETCH(QString, err);
+    const Run r = run({output, "--set", setting});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(!r.err.contains("Floating point") && !r.err.contains("Invalid floating"), qPrintable(r.err));
+    QVERIFY2(r.err.count('\n') == 1, qPrintable(r.err));
+    if (output == "--bands") {
+        // Every row names it in its note; standard error counts the rows.
+        QVERIFY2(r.out.count(err) == 9, qPrintable(r.out.left(600)));
+        QVERIFY2(r.err.contains("9 of 9 bands have no design"), qPrintable(r.err));
+    } else {
+        QVERIFY2(r.err.contains(err), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+}
+
+// Every .amp file of the fuzz corpus through --tank, for the Pi and the Pi-L: whatever
+// the entries, the table holds no figure that is no number and no capacitance at or
+// below zero, and every refusal is one line naming its band, or its entry.
+void TestCli::fuzzCorpusThroughTank()
+{
+    const QDir corpus(QStringLiteral(ANODYNE_FUZZ_CORPUS));
+    const QStringList files = corpus.entryList(QDir::Files, QDir::Name);
+    QVERIFY(files.size() > 100);
+    QStringList runs;
+    for (const QString& f : files)
+        for (const char* topology : {"pi", "pi-l"})
+            runs << corpus.filePath(f) + '\n' + topology;
+    // A few at a time: each run is its own process.
+    constexpr int kParallel = 8;
+    int codes[3] = {0, 0, 0};
+    for (qsizetype start = 0; start < runs.size(); start += kParallel) {
+        std::vector<std::unique_ptr<QProcess>> batch;
+        for (qsizetype i = start; i < std::min(runs.size(), start + kParallel); ++i) {
+            const QStringList parts = runs[i].split('\n');
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QString::fromLatin1(name));
+            p->setProcessEnvironment(env);
+            p->start(QStringLiteral(ANODYNE_BINARY), {"--tank", "--topology", parts[1], parts[0]});
+            batch.push_back(std::move(p));
+        }
+        for (qsizetype k = 0; k < qsizetype(batch.size()); ++k) {
+            QProcess& p = *batch[std::size_t(k)];
+            QVERIFY(p.waitForFinished(60000));
+            Run r;
+            r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+            r.out = QString::fromUtf8(p.readAllStandardOutput());
+            r.err = QString::fromUtf8(p.readAllStandardError());
+            QVERIFY2(r.code >= 0 && r.code <= 2, qPrintable(runs[start + k]));
+            ++codes[r.code];
+            const QString fault = tankOutputFault(r);
+            QVERIFY2(fault.isEmpty(), qPrintable(runs[start + k] + ": " + fault + "\n" + r.err));
+        }
+    }
+    qInfo("exit 0: %d, exit 1: %d, exit 2: %d", codes[0], codes[1], codes[2]);
+}
+
+// A presets file may hold thousands of tubes under any names: the unknown-tube error
+// lists twenty, escaped (a right-to-left override among them), and counts the rest.
+void TestCli::unknownTubeListIsShort()
+{
+    QFile presets(dir_.filePath("data/anodyne-pa/tubes.ini"));
+    QVERIFY(QDir().mkpath(QFileInfo(presets).path()));
+    QVERIFY(presets.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = i == 0 ? QStringLiteral("Evil\u202Egnirts") : QStringLiteral("Tube %1").arg(i);
+        presets.write(QStringLiteral("[%1]\nUa = 2000\nIa = 0.4\nS = 10\nCin = 20\nCot = 12\n").arg(name).toUtf8());
+    }
+    presets.close();
+    const Run r = run({"--sheet", "--tube", "3-500Z"});
+    presets.remove();
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.err.count('\n'), 1);
+    QVERIFY2(r.err.contains("Evil\\u202egnirts, Tube 1, "), qPrintable(r.err.left(300)));
+    QVERIFY2(r.err.contains("Tube 19, and 2980 more"), qPrintable(r.err.right(300)));
+    QVERIFY(!r.err.contains(QChar(0x202E)) && !r.err.contains("Tube 20,"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -44,6 +44,39 @@ const char* kGood = "[A]\nUa = 2000\nIa = 0.4\nS = 20\nCin = 20\nCot = 8\ntype =
 class TestPresets : public QObject {
     Q_OBJECT
 private slots:
+    // The saver writes no file the loader would refuse: a list that fills the file to
+    // its largest size exactly is saved and read back whole; one byte more is refused
+    // and the file stays byte for byte as it was.
+    void fileAtTheSizeLimit()
+    {
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.filePath(QStringLiteral("tubes.ini"))).toStdString();
+        std::vector<TubePreset> list;
+        for (int i = 0; i < 60; ++i) {
+            list.push_back(preset("Tube " + std::to_string(i), 2000, 0.4, 20, 20, 8, TubeKind::Tetrode));
+            list.back().source = std::string(4000, 'x');
+        }
+        const std::size_t without = formatUserPresets(list).size();
+        QVERIFY(without < kMaxPresetFileSize);
+        list.back().source += std::string(kMaxPresetFileSize - without, 'y');
+        QCOMPARE(formatUserPresets(list).size(), kMaxPresetFileSize);
+        QVERIFY(saveUserPresets(path, list));
+        const LoadedPresets back = loadUserPresets(path);
+        QCOMPARE(back.fault, PresetFault::None);
+        QCOMPARE(back.presets.size(), list.size());
+        QVERIFY(same(back.presets.back(), list.back()));
+
+        QFile file(QFile::decodeName(path.c_str()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        list.push_back(preset("One more", 1000, 1, 10, 10, 10, TubeKind::Triode));
+        QVERIFY(!saveUserPresets(path, list));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(loadUserPresets(path).presets.size(), list.size() - 1);
+    }
+
     // Saved, renamed, deleted: each step is what the file gives back, with
     // non-ASCII names, awkward binary fractions, an optional count and source.
     void fileRoundTrip()

@@ -15,6 +15,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -162,13 +163,14 @@ struct Brute {
     bool matchedEverywhere = true;
 };
 
-// Every frequency of the request, loads on 11 circles of the SWR disk at 1 degree steps.
-Brute bruteForce(const MatchRequest& q)
+// Every frequency of the request, loads on `radii` + 1 circles of the SWR disk at
+// `phases` steps around each.
+Brute bruteForce(const MatchRequest& q, int radii = 10, int phases = 360)
 {
     Brute r;
     const double rho = (q.swr - 1.0) / (q.swr + 1.0);
-    const int radii = rho > 0.0 ? 10 : 0;
-    const int phases = rho > 0.0 ? 360 : 1;
+    radii = rho > 0.0 ? radii : 0;
+    phases = rho > 0.0 ? phases : 1;
     for (const double mhz : q.mhz) {
         const double w = omega(mhz);
         for (int i = 0; i <= radii; ++i)
@@ -233,6 +235,9 @@ private slots:
     void tunesTheDesignsOwnNetwork();
     void rangesAgainstBruteForce_data();
     void rangesAgainstBruteForce();
+    void rangesGrowWithSwr();
+    void rowSoundness_data();
+    void rowSoundness();
     void wholeHfTank_data();
     void wholeHfTank();
     void neededQ();
@@ -309,14 +314,46 @@ void TestTank::rangesAgainstBruteForce_data()
     QTest::newRow("Pi-L 14 MHz, SWR 2") << request(piL, piL.l1Uh, piL.l2Uh, 2);
     const TankBand piL80 = piLBand(hf.bands[1], 300);
     QTest::newRow("Pi-L 3.65 MHz, SWR 2.5") << request(piL80, piL80.l1Uh, piL80.l2Uh, 2.5);
+    // SWR 1.5, 3 and the window's largest, 10, on the lowest, a middle and the highest band.
+    // Behind a series capacitance the loads lean capacitive: C2 reaches zero (at SWR
+    // 5.1) before any load stops tuning.
+    MatchRequest capacitive = request(b20, 200.0 / omega(b20.mhz) * 1e6, -100.0 / omega(b20.mhz) * 1e6, 10);
+    capacitive.mhz = {b20.mhz};
+    QTest::newRow("14 MHz behind -100 Ohm: C2 ends the SWR") << capacitive;
+    const TankBand piL10 = piLBand(b10, 300);
+    for (const double swr : {1.5, 3.0, 10.0}) {
+        const QByteArray at = " at SWR " + QByteArray::number(swr);
+        QTest::newRow("1.8 MHz" + at) << request(b160, b160.l1Uh, 0, swr);
+        QTest::newRow("14 MHz" + at) << request(b20, b20.l1Uh, 0, swr);
+        QTest::newRow("28 MHz" + at) << request(b10, b10.l1Uh, 0, swr);
+        QTest::newRow("Pi-L 28 MHz" + at) << request(piL10, piL10.l1Uh, piL10.l2Uh, swr);
+    }
 }
 
 void TestTank::rangesAgainstBruteForce()
 {
     QFETCH(MatchRequest, request);
     const MatchRanges m = matchRanges(request);
-    const Brute b = bruteForce(request);
-    QCOMPARE(m.matchedEverywhere, b.matchedEverywhere);
+    QCOMPARE(m.matchedEverywhere, bruteForce(request).matchedEverywhere);
+    // The ranges hold up to the usable SWR: there the search tunes every load with
+    // positive capacitances, a tenth above it some load cannot be tuned or needs a
+    // loading capacitance at or below zero.
+    QVERIFY2(m.usableSwr >= 1.0 && m.usableSwr <= request.swr, QByteArray::number(m.usableSwr));
+    MatchRequest usable = request;
+    usable.swr = m.usableSwr;
+    const Brute b = bruteForce(usable, 20, 720);
+    QVERIFY(b.matchedEverywhere && b.c2Min > 0.0);
+    if (m.usableSwr < request.swr) {
+        QVERIFY(!m.matchedEverywhere || !m.loadingPositive);
+        MatchRequest beyond = request;
+        beyond.swr = m.usableSwr + 0.1;
+        const Brute over = bruteForce(beyond, 20, 720);
+        QVERIFY2(!over.matchedEverywhere || over.c2Min <= 0.0, QByteArray::number(over.c2Min));
+        QCOMPARE(m.swrLimit, over.matchedEverywhere ? MatchRanges::SwrLimit::LoadingNotPositive
+                                                    : MatchRanges::SwrLimit::NoMatch);
+    } else {
+        QVERIFY(m.matchedEverywhere && m.loadingPositive);
+    }
     QVERIFY2(near(m.tuningPf.minPf, b.c1Min, 0.005), figures(m.tuningPf.minPf, b.c1Min));
     QVERIFY2(near(m.tuningPf.maxPf, b.c1Max, 0.005), figures(m.tuningPf.maxPf, b.c1Max));
     QVERIFY2(near(m.loadingPf.minPf, b.c2Min, 0.005), figures(m.loadingPf.minPf, b.c2Min));
@@ -325,6 +362,140 @@ void TestTank::rangesAgainstBruteForce()
     QVERIFY(m.tuningPf.minPf <= b.c1Min * (1 + 1e-9) + 1e-9 && m.tuningPf.maxPf >= b.c1Max * (1 - 1e-9) - 1e-9);
     QVERIFY2(near(m.loadingPeakVolts, b.c2Peak, 0.005), figures(m.loadingPeakVolts, b.c2Peak));
     QVERIFY(near(m.tuningPeakVolts, std::sqrt(2.0 * request.prfWatts * request.reOhm) + request.uaVolts, 1e-12));
+}
+
+// The loads up to a lower SWR lie inside the disk of a higher one: the usable SWR and
+// the ranges never shrink as the SWR asked grows, however far (the sampled solver once
+// gave C2 from -1,248,623.8 to 1,250,229.2 pF at SWR 1e5 and 640.7 to 791.0 pF at 1e6).
+void TestTank::rangesGrowWithSwr()
+{
+    const HfBands& hf = hfBands();
+    for (const TankBand& band : {hf.bands[0], hf.bands[8], piLBand(hf.bands[4], 300)}) {
+        MatchRanges last;
+        bool first = true;
+        for (const double swr : {1.0, 1.2, 1.5, 2.0, 3.0, 5.0, 10.0, 100.0, 1e5, 1e6}) {
+            const MatchRanges m = matchRanges(request(band, band.l1Uh, band.l2Uh, swr));
+            const QByteArray at = QByteArray::fromStdString(band.name) + " MHz, SWR " + QByteArray::number(swr);
+            QVERIFY2(std::isfinite(m.tuningPf.minPf) && std::isfinite(m.loadingPf.maxPf), at);
+            QVERIFY2(m.tuningPf.minPf > 0.0 && m.loadingPf.minPf > 0.0, at);
+            if (!first) {
+                QVERIFY2(m.usableSwr >= last.usableSwr, at);
+                QVERIFY2(m.tuningPf.minPf <= last.tuningPf.minPf && m.tuningPf.maxPf >= last.tuningPf.maxPf, at);
+                QVERIFY2(m.loadingPf.minPf <= last.loadingPf.minPf && m.loadingPf.maxPf >= last.loadingPf.maxPf, at);
+            }
+            first = false;
+            last = m;
+        }
+    }
+}
+
+void TestTank::rowSoundness_data()
+{
+    QTest::addColumn<std::vector<TankBand>>("bands");
+    QTest::addColumn<TankOptions>("options");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<int>("fault"); // TankRowFault
+    const std::vector<TankBand> hf = hfBands().bands;
+
+    QTest::newRow("the start-up HF tank: every row sound") << hf << TankOptions{} << -1 << int(TankRowFault::None);
+    // The tube's and the circuit's capacitance more than 28 MHz needs at Q 13.
+    std::vector<TankBand> bigCt = hf;
+    bigCt[8].ctPf += 12;
+    QTest::newRow("Ct above what 28 MHz needs") << bigCt << TankOptions{} << 8
+                                                << int(TankRowFault::TubeCapacitanceTooLarge);
+    // A 3.5 mm form wound with 3.26 mm wire at 4 mm: at 1.8 MHz the coil burns more than it passes.
+    TankOptions thin;
+    thin.highBandCoil = false;
+    thin.mainCoil = {3.5, roundWireMm(3.26), 4};
+    QTest::newRow("a coil on a 3.5 mm form") << std::vector<TankBand>{hf[0]} << thin << 0
+                                             << int(TankRowFault::CoilLossTooHigh);
+    // A coil that loses less than it passes but whose unloaded Q is under the loaded Q
+    // (a band asking for a Q of 1000 of the start-up coil).
+    std::vector<TankBand> highQ{hf[0]};
+    highQ[0].loadedQ = 1000;
+    QTest::newRow("unloaded Q under the loaded Q") << highQ << TankOptions{} << 0
+                                                   << int(TankRowFault::UnloadedQTooLow);
+    // A band wanting less than a tenth of a turn of the tubing coil: its tap would sit at its start.
+    TankBand tiny = hf[8];
+    tiny.name = "28b";
+    tiny.l1Uh = 1e-4;
+    QTest::newRow("a tap at the coil's start") << std::vector<TankBand>{hf[4], tiny} << TankOptions{} << 1
+                                               << int(TankRowFault::TapOutsideCoil);
+}
+
+// Every figure of a sound row is finite, its capacitances to buy positive, its taps
+// inside their coils, its coil dissipating less than it passes with an unloaded Q
+// above the loaded Q; a row that breaks one says which, and the plan's totals leave it out.
+void TestTank::rowSoundness()
+{
+    QFETCH(std::vector<TankBand>, bands);
+    QFETCH(TankOptions, options);
+    QFETCH(int, band);
+    QFETCH(int, fault);
+    const TankPlan p = buildTank(bands, options);
+    QVERIFY(p.ok());
+    double least = 1e300;
+    for (std::size_t i = 0; i < p.bands.size(); ++i) {
+        const TankBandRow& r = p.bands[i];
+        const QByteArray name = QByteArray::fromStdString(r.name) + " MHz";
+        if (int(i) == band) {
+            QCOMPARE(int(r.fault), fault);
+            QVERIFY(std::none_of(p.warnings.begin(), p.warnings.end(),
+                                 [&](const TankWarning& w) { return w.band == band || w.otherBand == band; }));
+            continue;
+        }
+        QVERIFY2(r.sound(), name + " fault " + QByteArray::number(int(r.fault)));
+        for (const double v : {r.tapTurns, r.l1AtTapUh, r.tuningPf.minPf, r.tuningPf.maxPf, r.loadingPf.minPf,
+                               r.loadingPf.maxPf, r.tuningPeakVolts, r.loadingPeakVolts, r.coilLossW, r.unloadedQ,
+                               r.voltsPerTurn, r.surfaceLoadWPerCm2})
+            QVERIFY2(std::isfinite(v), name);
+        QVERIFY2(r.tuningPf.minPf >= kLeastTuningPf && r.loadingPf.minPf > 0.0, name);
+        QVERIFY2(r.tapTurnsInCoil > 0.0, name);
+        QVERIFY2(r.coilLossW < bands[i].prfWatts && r.unloadedQ > r.loadedQ, name);
+        least = std::fmin(least, r.tuningPf.minPf);
+    }
+    if (least < 1e300)
+        QCOMPARE(p.tuningPf.minPf, least);
+    else
+        QVERIFY(std::isnan(p.tuningPf.minPf) && std::isnan(p.loadingPf.maxPf)); // no band to buy for
+    if (band < 0)
+        return;
+    const TankBandRow& r = p.bands[std::size_t(band)];
+    const TankBand& b = bands[std::size_t(band)];
+    switch (TankRowFault(fault)) {
+    case TankRowFault::TubeCapacitanceTooLarge: {
+        // The output Q that works, checked as the neededQ test does: the standard Pi's
+        // coil at that Q, tapped on the same coils, keeps the tuning capacitor at its
+        // minimum or above for every load by the brute-force search; a tenth lower it does not.
+        QVERIFY2(r.faultValue < kLeastTuningPf, QByteArray::number(r.faultValue));
+        QVERIFY2(r.faultLimit > b.loadedQ, QByteArray::number(r.faultLimit));
+        const CoilChain chain{{p.coils[0].winding, p.coils[0].turns}, {p.coils[1].winding, p.coils[1].turns}};
+        auto leastAt = [&](double q) {
+            const double uh = piCoilUh(b.reOhm, b.raOhm, q, b.mhz);
+            const double tap = std::round(tapForInductance(chain, uh, UnusedTurns::Open, b.mhz) * 10.0) / 10.0;
+            return bruteForce(request(b, tapInductanceUh(chain, tap, UnusedTurns::Open, b.mhz), 0, 2)).c1Min;
+        };
+        const double minimum = options.tuningMinimumPf;
+        QVERIFY2(leastAt(r.faultLimit) >= minimum * 0.995, QByteArray::number(leastAt(r.faultLimit)));
+        QVERIFY2(leastAt(r.faultLimit - 0.1) < minimum, QByteArray::number(leastAt(r.faultLimit - 0.1)));
+        break;
+    }
+    case TankRowFault::CoilLossTooHigh:
+        QVERIFY2(r.faultValue >= b.prfWatts && r.faultLimit == b.prfWatts, QByteArray::number(r.faultValue));
+        QCOMPARE(r.faultValue, r.coilLossW);
+        break;
+    case TankRowFault::UnloadedQTooLow:
+        QVERIFY2(r.coilLossW < b.prfWatts, QByteArray::number(r.coilLossW));
+        QVERIFY2(r.faultValue <= b.loadedQ && r.faultLimit == b.loadedQ, QByteArray::number(r.faultValue));
+        // Qu = X / R of the coil in use, worked out from the row's own figures.
+        QVERIFY(near(r.unloadedQ, omega(b.mhz) * r.l1AtTapUh * 1e-6 / r.coilResistanceOhm, 0.02));
+        break;
+    case TankRowFault::TapOutsideCoil:
+        QVERIFY2(r.faultValue <= 0.0, QByteArray::number(r.faultValue));
+        break;
+    default:
+        QFAIL("a fault without its check");
+    }
 }
 
 void TestTank::wholeHfTank_data()
@@ -599,12 +770,14 @@ void TestTank::warnings_data()
     TankOptions swr5;
     swr5.loadSwr = 5;
     QTest::newRow("SWR 5 at 14 MHz") << std::vector<TankBand>{b20} << swr5 << TankWarningKind::NoMatchWithinSwr << 0;
+    // X = 195 Ohm: some loads of SWR 3 would want a negative loading capacitor, but
+    // beyond SWR 1.5 some do not tune at all first; that is what ends the ranges.
     TankBand longCoil = b20;
-    longCoil.l1Uh = 2.2; // X = 195 Ohm: some loads of SWR 3 want a negative loading capacitor
+    longCoil.l1Uh = 2.2;
     TankOptions swr3;
     swr3.loadSwr = 3;
     QTest::newRow("coil too long for SWR 3") << std::vector<TankBand>{longCoil} << swr3
-                                             << TankWarningKind::LoadingNegative << 0;
+                                             << TankWarningKind::NoMatchWithinSwr << 0;
     QTest::newRow("start-up 28 MHz under 10 pF") << hf << TankOptions{} << TankWarningKind::TuningBelowMinimum << 8;
     QTest::newRow("start-up 28 MHz, open turns resonate") << hf << TankOptions{}
                                                           << TankWarningKind::UnusedTurnsResonate << 8;
@@ -635,7 +808,10 @@ void TestTank::warnings()
     QFETCH(int, band);
     const TankPlan p = buildTank(bands, options);
     QVERIFY(p.ok());
-    QVERIFY2(hasWarning(p, kind, band), QByteArray::number(int(p.warnings.size())) + " warnings");
+    QByteArray found;
+    for (const TankWarning& w : p.warnings)
+        found += " kind " + QByteArray::number(int(w.kind)) + " value " + QByteArray::number(w.value);
+    QVERIFY2(hasWarning(p, kind, band), found);
     for (const TankWarning& w : p.warnings) {
         if (w.kind != kind || w.band != band)
             continue;
@@ -666,9 +842,12 @@ void TestTank::warnings()
             break;
         case TankWarningKind::NoMatchWithinSwr:
             QVERIFY(!p.bands[std::size_t(band)].matchedEverywhere);
+            QVERIFY(w.value >= 1.0 && w.value < w.limit);
+            QCOMPARE(w.value, p.bands[std::size_t(band)].usableSwr);
             break;
         case TankWarningKind::LoadingNegative:
-            QVERIFY(w.value < 0.0);
+            QVERIFY(w.value >= 1.0 && w.value < w.limit);
+            QCOMPARE(w.value, p.bands[std::size_t(band)].usableSwr);
             break;
         default:
             QVERIFY(w.value < w.limit);

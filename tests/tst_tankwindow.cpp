@@ -91,6 +91,8 @@ private slots:
     void warningsWorded();
     void everyWarningKindWorded_data();
     void everyWarningKindWorded();
+    void everyRowFaultWorded_data();
+    void everyRowFaultWorded();
     void entryRecomputes_data();
     void entryRecomputes();
     void followsMainWindow();
@@ -280,10 +282,12 @@ void TestTankWindow::everyWarningKindWorded_data()
     QTest::newRow("tuning below, no Q") << tank::TankWarning{K::TuningBelowMinimum, 0, -1, R::Main, 3.0, 10}
                                         << "14 MHz: the tuning capacitor would have to go down to 3.0 pF, below its "
                                            "minimum of 10 pF; no loaded Q up to 100 reaches the minimum";
-    QTest::newRow("no match") << tank::TankWarning{K::NoMatchWithinSwr, 0, -1, R::Main, 0, 3}
-                              << "14 MHz: some loads up to SWR 3 cannot be tuned with the coil at this tap";
-    QTest::newRow("loading negative") << tank::TankWarning{K::LoadingNegative, 1, -1, R::Main, 0, 0}
-                                      << "21 MHz: some loads up to SWR 2.5 would need a negative loading capacitance";
+    QTest::newRow("no match") << tank::TankWarning{K::NoMatchWithinSwr, 0, -1, R::Main, 2.7, 3}
+                              << "14 MHz: every load only up to SWR 2.7: beyond, some cannot be tuned with the coil at "
+                                 "this tap; the capacitor ranges hold up to SWR 2.7";
+    QTest::newRow("loading negative") << tank::TankWarning{K::LoadingNegative, 1, -1, R::Main, 2.1, 2.5}
+                                      << "21 MHz: every load only up to SWR 2.1: beyond, some need a negative loading "
+                                         "capacitance";
 }
 
 void TestTankWindow::everyWarningKindWorded()
@@ -303,6 +307,73 @@ void TestTankWindow::everyWarningKindWorded()
     // In the CSV the warning is its band's last field, quoted where it holds a comma.
     const QString csv = ui::tankCsv(plan);
     QVERIFY2(csv.contains(got), qPrintable(csv));
+}
+
+void TestTankWindow::everyRowFaultWorded_data()
+{
+    using F = tank::TankRowFault;
+    using R = tank::CoilRole;
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("coil");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("worded");
+    QTest::newRow("outside the band") << int(F::FrequencyOutsideBand) << int(R::Main) << 18.1 << 0.0
+                                      << "1.8 MHz: no figures: its frequency 18.100 MHz lies outside the band's "
+                                         "edges, 1.800 to 2.000 MHz";
+    QTest::newRow("tap outside") << int(F::TapOutsideCoil) << int(R::Main) << 0.0 << 0.1
+                                 << "1.8 MHz: no figures: its tap would lie 0.0 turns into the main coil of 0.1 turns";
+    QTest::newRow("no tuning") << int(F::NoTuning) << int(R::Main) << 0.0 << 0.0
+                               << "1.8 MHz: no figures: not even the nominal load can be tuned across the band";
+    QTest::newRow("tube capacitance, Q found") << int(F::TubeCapacitanceTooLarge) << int(R::Main) << -10.84 << 25.4
+                                               << "1.8 MHz: no figures: the tube's output capacitance alone is more "
+                                                  "than the band needs (the tuning capacitor would have to be -10.8 "
+                                                  "pF); use output Q 25.4";
+    QTest::newRow("tube capacitance, no Q") << int(F::TubeCapacitanceTooLarge) << int(R::Main) << -3.0 << 0.0
+                                            << "1.8 MHz: no figures: the tube's output capacitance alone is more than "
+                                               "the band needs (the tuning capacitor would have to be -3.0 pF), and "
+                                               "no output Q up to 100 helps";
+    QTest::newRow("loading") << int(F::LoadingNotPositive) << int(R::Output) << -0.6 << 0.0
+                             << "1.8 MHz: no figures: the loading capacitor would have to be -0.6 pF";
+    QTest::newRow("coil loss") << int(F::CoilLossTooHigh) << int(R::Main) << 541.1 << 341.25
+                               << "1.8 MHz: no figures: the main coil would dissipate 541.1 W, not less than the "
+                                  "341.3 W of output it passes";
+    QTest::newRow("unloaded Q") << int(F::UnloadedQTooLow) << int(R::HighBand) << 10.2 << 13.0
+                                << "1.8 MHz: no figures: the high-band coil's unloaded Q of 10 is not above the "
+                                   "loaded Q of 13.0";
+    QTest::newRow("not finite") << int(F::NotFinite) << int(R::Main) << 0.0 << 0.0
+                                << "1.8 MHz: no figures: a figure of this band is not a finite number";
+}
+
+// A row that cannot be built gives its reason with its numbers in its warnings
+// column, and none of its figures.
+void TestTankWindow::everyRowFaultWorded()
+{
+    QFETCH(int, fault);
+    QFETCH(int, coil);
+    QFETCH(double, value);
+    QFETCH(double, limit);
+    QFETCH(QString, worded);
+    tank::TankPlan plan;
+    plan.bands.resize(1);
+    tank::TankBandRow& r = plan.bands[0];
+    r.name = "1.8";
+    r.mhz = 18.1;
+    r.lowMHz = 1.8;
+    r.highMHz = 2.0;
+    r.loadedQ = 13;
+    r.tuningPf = {12.5, 900};
+    r.fault = tank::TankRowFault(fault);
+    r.faultCoil = tank::CoilRole(coil);
+    r.faultValue = value;
+    r.faultLimit = limit;
+    const QString got = ui::tankRowFaultWording(plan, 0, '.');
+    QVERIFY2(got.startsWith(worded), qPrintable(got));
+    const QStringList cells = ui::tankRowCells(plan, 0, '.');
+    QCOMPARE(cells.back(), got);
+    QCOMPARE(cells[4], QStringLiteral("13.0"));
+    for (qsizetype i = 5; i + 1 < cells.size(); ++i)
+        QVERIFY2(cells[i].isEmpty(), qPrintable(cells.join(',')));
 }
 
 void TestTankWindow::entryRecomputes_data()

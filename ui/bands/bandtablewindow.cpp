@@ -12,6 +12,7 @@
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
 
+#include "analysis/bandcell.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
 
@@ -96,10 +97,16 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     bottom->addWidget(note, 1);
     bottom->addWidget(close, 0, Qt::AlignBottom);
 
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("BandTableStatus"));
+    status_->setTextFormat(Qt::PlainText);
+    status_->setWordWrap(true);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(tuning);
     layout->addWidget(table_, 1);
+    layout->addWidget(status_);
     layout->addLayout(bottom);
     placeResizableWindow(this, QSize(1380, 440), parent);
 
@@ -228,7 +235,9 @@ void BandTableWindow::fillTable()
         }
         for (int col = 0; col < table_->columnCount(); ++col) {
             QTableWidgetItem* item = table_->item(r, col);
-            item->setToolTip(tip);
+            item->setToolTip(r == refusedRow_ && col == refusedColumn_
+                                 ? QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(refusal_.toHtmlEscaped())
+                                 : tip);
             if (shade.isValid())
                 item->setBackground(shade);
         }
@@ -243,24 +252,32 @@ void BandTableWindow::itemEdited(QTableWidgetItem* item)
         return;
     const auto index = static_cast<std::size_t>(item->row());
     analysis::BandChoice c = plan_.choices()[index];
+    const char separator = userDecimalSeparator();
+    refusedRow_ = -1;
+    refusedColumn_ = -1;
+    refusal_.clear();
+    status_->clear();
     if (item->column() == kBandColumn) {
         c.included = item->checkState() == Qt::Checked;
     } else if (item->column() == kFrequencyColumn) {
-        // A frequency the main window's field could hold, in the user's notation;
-        // anything else goes back to the frequency the row had.
-        const NumericFieldSpec& fr = fieldSpec(Field::Fr);
-        const auto mhz = tryParseNumber(item->text().toStdString(), userDecimalSeparator());
-        if (mhz && *mhz >= fr.minimum && *mhz <= fr.maximum)
-            c.mhz = readFieldValue(fr, fieldValueText(fr, *mhz, '.'), '.');
+        // A frequency the main window's field could hold, in the user's notation, within
+        // the row's band; anything else goes back to the frequency the row had, and says why.
+        const QString typed = item->text().trimmed();
+        const analysis::BandCellCheck check = analysis::checkBandFrequency(c, typed.toStdString(), separator);
+        if (check.accepted())
+            c.mhz = check.value;
+        else
+            refuse(item, typed, check, c);
     } else if (item->column() == kOutputQColumn) {
         // A Q the main window's Qol field could hold; an empty cell goes back to Qol.
-        const NumericFieldSpec& qol = fieldSpec(Field::Qol);
         const QString typed = item->text().trimmed();
-        const auto value = tryParseNumber(typed.toStdString(), userDecimalSeparator());
+        const analysis::BandCellCheck check = analysis::checkBandOutputQ(typed.toStdString(), separator);
         if (typed.isEmpty())
             c.outputQ.reset();
-        else if (value && *value >= qol.minimum && *value <= qol.maximum)
-            c.outputQ = readFieldValue(qol, fieldValueText(qol, *value, '.'), '.');
+        else if (check.accepted())
+            c.outputQ = check.value;
+        else
+            refuse(item, typed, check, c);
         if (index < tuningNotes_.size())
             tuningNotes_[index].clear();
     } else {
@@ -273,6 +290,37 @@ void BandTableWindow::itemEdited(QTableWidgetItem* item)
         pending_->start();
     else
         QTimer::singleShot(0, this, [this] { fillTable(); });
+}
+
+void BandTableWindow::refuse(const QTableWidgetItem* item, const QString& typed,
+                             const analysis::BandCellCheck& check, const analysis::BandChoice& row)
+{
+    const char separator = userDecimalSeparator();
+    const QString band = qs(row.band);
+    const bool frequency = item->column() == kFrequencyColumn;
+    const auto number = [&](long double v) { return qs(generalText(v, separator)); };
+    switch (check.fault) {
+    case analysis::BandCellFault::None: return;
+    case analysis::BandCellFault::NotANumber:
+        // At most a line of what was typed: a tooltip and a status line, not a page.
+        refusal_ = text(T::RefusedNotANumber).arg(band, typed.left(40));
+        break;
+    case analysis::BandCellFault::OutsideField:
+        refusal_ = frequency ? text(T::RefusedFrequencyRange)
+                                   .arg(band, number(check.value), number(check.least), number(check.most),
+                                        qs(fixedText(row.mhz, 3, separator)))
+                             : text(T::RefusedQRange)
+                                   .arg(band, number(check.value), number(check.least), number(check.most));
+        break;
+    case analysis::BandCellFault::OutsideBand:
+        refusal_ = text(T::RefusedOutsideBand)
+                       .arg(band, number(check.value), number(check.least), number(check.most),
+                            qs(fixedText(row.mhz, 3, separator)));
+        break;
+    }
+    refusedRow_ = item->row();
+    refusedColumn_ = item->column();
+    status_->setText(refusal_);
 }
 
 void BandTableWindow::setTuningCapacitorQs()

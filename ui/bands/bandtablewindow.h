@@ -7,6 +7,7 @@
 // be the band's own, typed or set by "Q for the tuning capacitor".
 #pragma once
 
+#include "analysis/bandcell.h"
 #include "analysis/bandrunner.h"
 #include "design/entries.h"
 #include "design/results.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 class QDoubleSpinBox;
+class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
@@ -70,6 +72,8 @@ private:
     void scheduleRecompute();
     void fillTable();
     void itemEdited(QTableWidgetItem* item);
+    void refuse(const QTableWidgetItem* item, const QString& typed, const analysis::BandCellCheck& check,
+                const analysis::BandChoice& row);
 
     EntriesSource entries_;
     DesignState before_;
@@ -81,6 +85,11 @@ private:
     std::vector<int> rowOfChoice_; // index into rows_ for each table row, -1 when not included
     std::vector<QString> tuningNotes_; // per table row: no Q keeps the tuning capacitor, else empty
     bool filling_ = false;
+    // The last text the table refused: its cell and why, shown in that cell's tooltip and the status line.
+    int refusedRow_ = -1;
+    int refusedColumn_ = -1;
+    QString refusal_;
+    QLabel* status_ = nullptr;
 };
 
 } // namespace anodyne::ui

@@ -2,6 +2,7 @@
 
 #include "design/numtext.h"
 #include "design/qstep.h"
+#include "tank/optionranges.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -22,8 +23,8 @@ const QString kOhmsKey = QStringLiteral("output/imageOhms");
 
 // The user's own Rm: any value the Pi-L could take; the design says when it is
 // not between Ra and Re.
-constexpr double kLeastOhms = 1;
-constexpr double kMostOhms = 100000;
+constexpr double kLeastOhms = tank::kImageRangeOhm.least;
+constexpr double kMostOhms = tank::kImageRangeOhm.most;
 
 QSettings settings()
 {

@@ -123,6 +123,14 @@ QString unsoundWording(const analysis::Soundness& soundness, char separator, Wor
     case Unsound::InputResistanceNotPositive:
         return word(QT_TRANSLATE_NOOP("Texts", "the cathode input resistance Rin is %1 Ohm; it must be more than zero"))
             .arg(value);
+    case Unsound::LoadNotWhole:
+        return word(QT_TRANSLATE_NOOP("Texts", "the load impedance Ra is %1 Ohm; the design takes it in whole ohms "
+                                             "from 1 to %2"))
+            .arg(value, QString::fromStdString(generalText(analysis::kMostWholeOhms, separator)));
+    case Unsound::ExciterNotWhole:
+        return word(QT_TRANSLATE_NOOP("Texts", "the input impedance Rex is %1 Ohm; the design takes it in whole ohms "
+                                             "from 1 to %2"))
+            .arg(value, QString::fromStdString(generalText(analysis::kMostWholeOhms, separator)));
     }
     return {};
 }

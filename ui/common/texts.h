@@ -80,6 +80,7 @@ enum class BandText {
     NoQInput, NoQOutput, ImpossibleInput, ImpossibleOutput, InputQRaised, OutputQRaised, Co1BelowMinimum,
     Close, ColumnPiLC1, ColumnPiLL1, ColumnPiLC2, ColumnPiLL2, ColumnPiL2f, ColumnPiL3f, PiLTuningBelowMinimum,
     TuningQ, TuningQTip, NoTuningQ, OwnQNote,
+    RefusedNotANumber, RefusedFrequencyRange, RefusedOutsideBand, RefusedQRange,
 };
 
 // The main window's tooltips (context "Tooltips").
@@ -106,6 +107,8 @@ enum class TankText {
     ConductorRoundWire, ConductorRoundWireAwg, ConductorTubing,
     SummaryTitle, SummaryTuning, SummaryLoading, SummaryCoil, SummaryTaps, SummaryTap, SummaryUnused,
     SummaryUpperBound, SummaryModel, SummaryPiOnly, SummaryPiL, Close,
+    RowFaultOutsideBand, RowFaultTapOutside, RowFaultNoTuning, RowFaultTubeCapacitance, RowFaultTubeCapacitanceNoQ,
+    RowFaultLoading, RowFaultCoilLoss, RowFaultUnloadedQ, RowFaultNotFinite,
 };
 
 // The coil calculator's window and its command line --coil, and the coil-as-wound
@@ -129,8 +132,8 @@ enum class CliText {
     HelpOutputMethod, HelpFrequency, HelpTopology, HelpRm, HelpSet, HelpTube, HelpCoilDiameter, HelpConductor,
     HelpTubing, HelpPitch, HelpLoadSwr, HelpShorted, HelpHelp, HelpVersion, HelpExitCodes,
     UnknownOption, MissingValue, UnexpectedValue, NoMode, TwoModes, TwoFiles, UnknownMethod, NotANumber, OutOfRange,
-    NotPositive, PitchNotAboveWire, SwrBelowOne, UnknownTopology, BadImage, ImageNeedsPiL, ImageOutOfRange,
-    SetWithoutValue, UnknownEntry, BadChoice, TwoConductors, NotForMode, UnknownTube,
+    PitchNotAboveWire, UnknownTopology, BadImage, ImageNeedsPiL, ImageOutOfRange,
+    SetWithoutValue, UnknownEntry, BadChoice, TwoConductors, NotForMode, FrequencyForBands, UnknownTube, MoreTubes,
     DesignFails, DesignRefused, BandsFailed, BandRefused, Clamped, WriteFailed, TankFailed,
     PiLNotFinite, PiLNotPositive, PiLImageOutOfRange, PiLQTooLow, PiLNoTuningCapacitor, PiLNoFiniteResponse,
     PiLNotDesigned, PiLCannotBeBuilt,
@@ -150,7 +153,7 @@ enum class PresetText {
     SaveTitle, SaveLabel, RenameTitle, RenameWhich, RenameTo, DeleteTitle, DeleteWhich,
     BadName, NameTaken, BuiltInName, Damaged, DamagedLine,
     FaultUnreadable, FaultTooLarge, FaultNotText, FaultBadLine, FaultUnknownKey, FaultBadValue, FaultOutOfRange,
-    FaultMissingValue, FaultBadName, FaultDuplicateName,
+    FaultMissingValue, FaultBadName, FaultDuplicateName, FileFull,
 };
 
 // The Help window's second page and the Help menu's further entries (context "HelpGuide").
@@ -179,6 +182,8 @@ QString sourceText(CoilText which);
 QString sourceText(TankText which);
 QString text(CliText which);
 QString countText(CliText which, int n);
+// A count's text, with its plural forms (%n).
+QString text(CliText which, int count);
 QString text(CliText which, Wording wording);
 
 // A band table text as written, untranslated: the CSV file is read by programs.

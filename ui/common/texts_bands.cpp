@@ -60,8 +60,20 @@ constexpr std::array kBandTexts{
     QT_TRANSLATE_NOOP("BandTable",
                       "Output Q: type a band's own Q; a Q in italics is the main window's Qol. Clear the cell to go "
                       "back to Qol."),
+    // %1 band, %2 the text typed
+    QT_TRANSLATE_NOOP("BandTable", "%1 MHz: \"%2\" is not a number; the row stays as it was"),
+    // %1 band, %2 typed MHz, %3 %4 the field's range, %5 the row's frequency
+    QT_TRANSLATE_NOOP("BandTable",
+                      "%1 MHz: %2 MHz is outside the frequency field's range, %3 to %4 MHz; the row keeps %5 MHz"),
+    // %1 band, %2 typed MHz, %3 %4 the band's edges, %5 the row's frequency
+    QT_TRANSLATE_NOOP("BandTable",
+                      "%1 MHz: %2 MHz lies outside the band's edges, %3 to %4 MHz; the row keeps %5 MHz"),
+    // %1 band, %2 typed Q, %3 %4 the field's range
+    QT_TRANSLATE_NOOP("BandTable",
+                      "%1 MHz: an output Q of %2 is outside the Qol field's range, %3 to %4; the row's Q stays as "
+                      "it was"),
 };
-static_assert(kBandTexts.size() == static_cast<std::size_t>(BandText::OwnQNote) + 1);
+static_assert(kBandTexts.size() == static_cast<std::size_t>(BandText::RefusedQRange) + 1);
 
 const char* source(BandText which) { return kBandTexts.at(static_cast<std::size_t>(which)); }
 

@@ -50,9 +50,7 @@ constexpr std::array kCliTexts{
     std::pair{CliText::UnknownMethod, QT_TRANSLATE_NOOP("CommandLine", "unknown method \"%1\": Standard, UA3DA, \"Impedance Transformer\", W5FD or Zorvex")},
     std::pair{CliText::NotANumber, QT_TRANSLATE_NOOP("CommandLine", "%1: \"%2\" is not a number (\".\" as decimal point)")},
     std::pair{CliText::OutOfRange, QT_TRANSLATE_NOOP("CommandLine", "%1: \"%2\" is outside its range from %3 to %4")},
-    std::pair{CliText::NotPositive, QT_TRANSLATE_NOOP("CommandLine", "%1: \"%2\" must be more than zero")},
     std::pair{CliText::PitchNotAboveWire, QT_TRANSLATE_NOOP("CommandLine", "--pitch: %1 mm must be more than the conductor's diameter of %2 mm")},
-    std::pair{CliText::SwrBelowOne, QT_TRANSLATE_NOOP("CommandLine", "--load-swr: \"%1\" is below 1")},
     std::pair{CliText::UnknownTopology, QT_TRANSLATE_NOOP("CommandLine", "unknown topology \"%1\": pi or pi-l")},
     std::pair{CliText::BadImage, QT_TRANSLATE_NOOP("CommandLine", "--rm: \"%1\" is neither ohms above zero nor \"geometric\"")},
     std::pair{CliText::ImageNeedsPiL, QT_TRANSLATE_NOOP("CommandLine", "--rm needs --topology pi-l")},
@@ -62,7 +60,9 @@ constexpr std::array kCliTexts{
     std::pair{CliText::BadChoice, QT_TRANSLATE_NOOP("CommandLine", "--set: %1 is %3 or %4, not \"%2\"")},
     std::pair{CliText::TwoConductors, QT_TRANSLATE_NOOP("CommandLine", "give only one of --conductor and --tubing")},
     std::pair{CliText::NotForMode, QT_TRANSLATE_NOOP("CommandLine", "the option %1 is for --tank only")},
+    std::pair{CliText::FrequencyForBands, QT_TRANSLATE_NOOP("CommandLine", "--frequency: the band table has its own frequencies; --bands and --tank design every band at its own")},
     std::pair{CliText::UnknownTube, QT_TRANSLATE_NOOP("CommandLine", "unknown tube \"%1\"; the tubes are: %2")},
+    std::pair{CliText::MoreTubes, QT_TRANSLATE_N_NOOP("CommandLine", "and %n more")},
     std::pair{CliText::DesignFails, QT_TRANSLATE_NOOP("CommandLine", "the design fails: %1")},
     std::pair{CliText::DesignRefused, QT_TRANSLATE_NOOP("CommandLine", "no design: %1")},
     std::pair{CliText::BandsFailed, QT_TRANSLATE_N_NOOP("CommandLine", "%n of %1 bands have no design (see the Note column)")},
@@ -93,8 +93,8 @@ constexpr std::array kCliTexts{
     std::pair{CliText::WarnTapUnderOneTurn, QT_TRANSLATE_NOOP("CommandLine", "the tap is %1 turns into its coil, less than one")},
     std::pair{CliText::WarnShortedUnderOneTurn, QT_TRANSLATE_NOOP("CommandLine", "%1 turns shorted, less than one")},
     std::pair{CliText::WarnTuningBelowMinimum, QT_TRANSLATE_NOOP("CommandLine", "the tuning capacitor needs %1 pF, below the minimum of %2 pF")},
-    std::pair{CliText::WarnNoMatch, QT_TRANSLATE_NOOP("CommandLine", "some loads up to SWR %1 cannot be tuned")},
-    std::pair{CliText::WarnLoadingNegative, QT_TRANSLATE_NOOP("CommandLine", "some loads would need a negative loading capacitance")},
+    std::pair{CliText::WarnNoMatch, QT_TRANSLATE_NOOP("CommandLine", "every load only up to SWR %1: beyond, some cannot be tuned")},
+    std::pair{CliText::WarnLoadingNegative, QT_TRANSLATE_NOOP("CommandLine", "every load only up to SWR %1: beyond, some need a negative loading capacitance")},
     std::pair{CliText::ColumnBand, QT_TRANSLATE_NOOP("CommandLine", "Band")},
     std::pair{CliText::ColumnFrequency, QT_TRANSLATE_NOOP("CommandLine", "Frequency (MHz)")},
     std::pair{CliText::ColumnLowEdge, QT_TRANSLATE_NOOP("CommandLine", "Low edge (MHz)")},
@@ -151,6 +151,7 @@ QString countText(CliText which, int n)
 {
     return QCoreApplication::translate("CommandLine", source(which), nullptr, n);
 }
+QString text(CliText which, int count) { return QCoreApplication::translate("CommandLine", source(which), nullptr, count); }
 
 QString text(CliText which, Wording wording)
 {

@@ -40,8 +40,13 @@ constexpr std::array kPresetTexts{
     QT_TRANSLATE_NOOP("TubePresets", "a tube lacks one of Ua, Ia, S, Cin and Cot"),
     QT_TRANSLATE_NOOP("TubePresets", "a tube's name is empty, too long or holds brackets"),
     QT_TRANSLATE_NOOP("TubePresets", "two tubes have the same name"),
+    // %1 the file, %2 its largest size in KiB
+    QT_TRANSLATE_NOOP("TubePresets",
+                      "The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more "
+                      "than the program reads back. Delete tubes you no longer need, then save again; the file is "
+                      "left as it was."),
 };
-static_assert(kPresetTexts.size() == static_cast<std::size_t>(PresetText::FaultDuplicateName) + 1);
+static_assert(kPresetTexts.size() == static_cast<std::size_t>(PresetText::FileFull) + 1);
 
 } // namespace
 

@@ -90,11 +90,13 @@ constexpr std::array kTankTexts{
     QT_TRANSLATE_NOOP("TankBuilder",
                       "%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no "
                       "loaded Q up to %4 reaches the minimum"),
-    // %1 band, %2 SWR
+    // %1 band, %2 the SWR the ranges hold up to
     QT_TRANSLATE_NOOP("TankBuilder",
-                      "%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap"),
+                      "%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this "
+                      "tap; the capacitor ranges hold up to SWR %2"),
     QT_TRANSLATE_NOOP("TankBuilder",
-                      "%1 MHz: some loads up to SWR %2 would need a negative loading capacitance"),
+                      "%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the "
+                      "capacitor ranges hold up to SWR %2"),
     QT_TRANSLATE_NOOP("TankBuilder", "No band to build the tank for: check bands in the band table."),
     QT_TRANSLATE_NOOP("TankBuilder", "The %1 MHz band's network has a figure the tank cannot be built from."),
     QT_TRANSLATE_NOOP("TankBuilder", "No coil of this winding gives the inductance the bands want."),
@@ -136,8 +138,36 @@ constexpr std::array kTankTexts{
                       "The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own "
                       "for each band (its turns in the table); the capacitor ranges hold with both coils fixed."),
     QT_TRANSLATE_NOOP("TankBuilder", "Close"),
+    // %1 band, %2 its frequency, %3 %4 its edges
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: its frequency %2 MHz lies outside the band's edges, %3 to %4 MHz"),
+    // %1 band, %2 turns into the coil, %3 coil, %4 its turns
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil"),
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at "
+                      "this tap"),
+    // %1 band, %2 pF the tuning capacitor would need, %3 the output Q that works
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the tube's output capacitance alone is more than the band needs (the "
+                      "tuning capacitor would have to be %2 pF); use output Q %3"),
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the tube's output capacitance alone is more than the band needs (the "
+                      "tuning capacitor would have to be %2 pF), and no output Q up to %3 helps"),
+    // %1 band, %2 pF
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero"),
+    // %1 band, %2 coil, %3 W dissipated, %4 W of output
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: "
+                      "use a thicker conductor or a larger form"),
+    // %1 band, %2 coil, %3 its unloaded Q, %4 the loaded Q
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the %2's unloaded Q of %3 is not above the loaded Q of %4: use a thicker "
+                      "conductor or a larger form"),
+    QT_TRANSLATE_NOOP("TankBuilder", "%1 MHz: no figures: a figure of this band is not a finite number"),
 };
-static_assert(kTankTexts.size() == static_cast<std::size_t>(TankText::Close) + 1);
+static_assert(kTankTexts.size() == static_cast<std::size_t>(TankText::RowFaultNotFinite) + 1);
 
 const char* source(TankText which) { return kTankTexts.at(static_cast<std::size_t>(which)); }
 

@@ -185,7 +185,12 @@ bool TubeMenu::modify(const std::function<bool(std::vector<TubePreset>&)>& chang
     std::vector<TubePreset> presets = lastLoad_.presets;
     if (!change(presets))
         return false;
-    saveUserPresets(path, presets);
+    if (!saveUserPresets(path, presets)) {
+        showError(text(PresetText::FileFull)
+                      .arg(QDir::toNativeSeparators(userTubePresetsPath()))
+                      .arg(static_cast<qulonglong>(kMaxPresetFileSize / 1024U)));
+        return false;
+    }
     user_ = presets;
     lastLoad_.presets = presets;
     fill();

@@ -119,7 +119,10 @@ void SheetWindow::followPass(const DesignResult& result)
     guarded([&] {
         const char separator = userDecimalSeparator();
         const analysis::Soundness soundness = analysis::soundnessOf(result);
-        if (!result.complete())
+        const analysis::Soundness cause = analysis::faultCause(result);
+        if (!result.complete() && !cause.sound())
+            showNoDesign(text(T::NoFigures).arg(unsoundWording(cause, separator)));
+        else if (!result.complete())
             showNoDesign(text(T::PassIncomplete));
         else if (!soundness.sound())
             showNoDesign(text(T::NoFigures).arg(unsoundWording(soundness, separator)));

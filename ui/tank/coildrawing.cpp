@@ -114,6 +114,8 @@ void CoilDrawing::paintEvent(QPaintEvent*)
     const double bottom = axis + diameter * scale / 2 + 6;
     for (std::size_t b = 0; b < plan_.bands.size(); ++b) {
         const tank::TankBandRow& row = plan_.bands[b];
+        if (!row.sound())
+            continue; // no tap to solder for a band that cannot be built
         const Placed* at = nullptr;
         for (const Placed& c : placed)
             if (c.coil->role == row.tapCoil)

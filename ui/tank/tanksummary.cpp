@@ -4,6 +4,7 @@
 #include "design/numtext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace anodyne::ui {
 namespace {
@@ -27,13 +28,22 @@ QStringList tankSummary(const tank::TankPlan& plan, char separator, Wording word
     const bool piL = std::any_of(plan.bands.begin(), plan.bands.end(),
                                  [](const tank::TankBandRow& b) { return b.l2Uh > 0; });
     lines << word(piL ? T::SummaryPiL : T::SummaryPiOnly, wording);
-    lines << word(T::SummaryTuning, wording)
+    const bool anySound = std::any_of(plan.bands.begin(), plan.bands.end(),
+                                      [](const tank::TankBandRow& b) { return b.sound(); });
+    if (anySound)
+        lines << word(T::SummaryTuning, wording)
                  .arg(fixed(plan.tuningPf.minPf, 1, separator), fixed(plan.tuningPf.maxPf, 1, separator),
                       fixed(plan.tuningPeakVolts, 0, separator));
-    lines << word(T::SummaryLoading, wording)
+    // Every sound band's ranges hold up to its own usable SWR: the least of them holds for all.
+    double usableSwr = plan.loadSwr;
+    for (const tank::TankBandRow& b : plan.bands)
+        if (b.sound())
+            usableSwr = std::fmin(usableSwr, b.usableSwr);
+    if (anySound)
+        lines << word(T::SummaryLoading, wording)
                  .arg(fixed(plan.loadingPf.minPf, 1, separator), fixed(plan.loadingPf.maxPf, 1, separator),
                       fixed(plan.loadingPeakVolts, 0, separator),
-                      QString::fromStdString(generalText(static_cast<long double>(plan.loadSwr), separator)));
+                      QString::fromStdString(generalText(static_cast<long double>(usableSwr), separator)));
     for (const tank::CoilSummary& c : plan.coils)
         lines << word(T::SummaryCoil, wording)
                      .arg(coilRoleWording(c.role, wording), fixed(c.winding.formDiameterMm, 1, separator),
@@ -44,7 +54,8 @@ QStringList tankSummary(const tank::TankPlan& plan, char separator, Wording word
                      .arg(fixed(c.selfCapacitancePf, 1, separator), fixed(c.selfResonanceMHz, 1, separator));
     QStringList taps;
     for (const tank::TankBandRow& r : plan.bands)
-        taps << word(T::SummaryTap, wording)
+        if (r.sound())
+            taps << word(T::SummaryTap, wording)
                     .arg(QString::fromStdString(withSeparator(r.name, separator)), fixed(r.tapTurns, 1, separator),
                          coilRoleWording(r.tapCoil, wording), fixed(r.tapTurnsInCoil, 1, separator));
     lines << word(T::SummaryTaps, wording).arg(taps.join(QStringLiteral("; ")));

@@ -115,9 +115,42 @@ QString tankWarningWording(const tank::TankPlan& plan, const tank::TankWarning& 
                  general(tank::kMaxNeededQ, separator));
     }
     case tank::TankWarningKind::NoMatchWithinSwr:
-        return word(T::WarnNoMatch, wording).arg(band, general(w.limit, separator));
+        return word(T::WarnNoMatch, wording).arg(band, general(w.value, separator));
     case tank::TankWarningKind::LoadingNegative:
-        return word(T::WarnLoadingNegative, wording).arg(band, general(plan.loadSwr, separator));
+        return word(T::WarnLoadingNegative, wording).arg(band, general(w.value, separator));
+    }
+    return {};
+}
+
+QString tankRowFaultWording(const tank::TankPlan& plan, std::size_t band, char separator, Wording wording)
+{
+    const tank::TankBandRow& r = plan.bands[band];
+    const QString name = QString::fromStdString(r.name);
+    const QString coil = coilRoleWording(r.faultCoil, wording);
+    switch (r.fault) {
+    case tank::TankRowFault::None: return {};
+    case tank::TankRowFault::FrequencyOutsideBand:
+        return word(T::RowFaultOutsideBand, wording)
+            .arg(name, fixed(r.mhz, 3, separator), fixed(r.lowMHz, 3, separator), fixed(r.highMHz, 3, separator));
+    case tank::TankRowFault::TapOutsideCoil:
+        return word(T::RowFaultTapOutside, wording)
+            .arg(name, fixed(r.faultValue, 1, separator), coil, fixed(r.faultLimit, 1, separator));
+    case tank::TankRowFault::NoTuning: return word(T::RowFaultNoTuning, wording).arg(name);
+    case tank::TankRowFault::TubeCapacitanceTooLarge:
+        if (r.faultLimit > 0)
+            return word(T::RowFaultTubeCapacitance, wording)
+                .arg(name, fixed(r.faultValue, 1, separator), fixed(r.faultLimit, 1, separator));
+        return word(T::RowFaultTubeCapacitanceNoQ, wording)
+            .arg(name, fixed(r.faultValue, 1, separator), general(tank::kMaxNeededQ, separator));
+    case tank::TankRowFault::LoadingNotPositive:
+        return word(T::RowFaultLoading, wording).arg(name, fixed(r.faultValue, 1, separator));
+    case tank::TankRowFault::CoilLossTooHigh:
+        return word(T::RowFaultCoilLoss, wording)
+            .arg(name, coil, fixed(r.faultValue, 1, separator), fixed(r.faultLimit, 1, separator));
+    case tank::TankRowFault::UnloadedQTooLow:
+        return word(T::RowFaultUnloadedQ, wording)
+            .arg(name, coil, fixed(r.faultValue, 0, separator), fixed(r.faultLimit, 1, separator));
+    case tank::TankRowFault::NotFinite: return word(T::RowFaultNotFinite, wording).arg(name);
     }
     return {};
 }
@@ -159,6 +192,18 @@ QStringList tankTableHeader(Wording wording)
 QStringList tankRowCells(const tank::TankPlan& plan, std::size_t band, char separator, Wording wording)
 {
     const tank::TankBandRow& r = plan.bands[band];
+    if (!r.sound()) {
+        QStringList cells = tankTableHeader(wording);
+        for (QString& c : cells)
+            c.clear();
+        cells[0] = QString::fromStdString(r.name);
+        cells[1] = fixed(r.mhz, 3, separator);
+        cells[2] = fixed(r.lowMHz, 3, separator);
+        cells[3] = fixed(r.highMHz, 3, separator);
+        cells[4] = fixed(r.loadedQ, 1, separator);
+        cells.back() = tankRowFaultWording(plan, band, separator, wording);
+        return cells;
+    }
     const bool piL = r.l2Uh > 0;
     QStringList warnings;
     for (std::size_t i : warningsOfBand(plan, band))

@@ -23,6 +23,10 @@ QString conductorWording(const tank::Conductor& conductor, char separator, Wordi
 // A warning of the plan, with its bands' names and its numbers.
 QString tankWarningWording(const tank::TankPlan& plan, const tank::TankWarning& warning, char separator,
                            Wording wording = Wording::Translated);
+// Why band `band`'s row shows no figures; empty for a sound row.
+QString tankRowFaultWording(const tank::TankPlan& plan, std::size_t band, char separator,
+                            Wording wording = Wording::Translated);
+
 // Why the plan could not be built; empty for a plan that was.
 QString tankFaultWording(const tank::TankPlan& plan, Wording wording = Wording::Translated);
 
@@ -31,7 +35,8 @@ std::vector<std::size_t> warningsOfBand(const tank::TankPlan& plan, std::size_t 
 
 // The column titles with their units, and band `band`'s cells: numbers in fixed
 // point with `separator`, empty where the band has no such figure, its warnings
-// worded in full and joined by "; " last.
+// worded in full and joined by "; " last. A row that is not sound keeps its name, its
+// frequencies and its Q, and gives its reason in place of the warnings.
 QStringList tankTableHeader(Wording wording = Wording::Translated);
 QStringList tankRowCells(const tank::TankPlan& plan, std::size_t band, char separator,
                          Wording wording = Wording::Translated);

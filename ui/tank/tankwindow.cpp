@@ -15,6 +15,7 @@
 #include "ui/tank/windingeditor.h"
 
 #include "design/numtext.h"
+#include "tank/optionranges.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -133,7 +134,8 @@ QWidget* TankWindow::makeEntries()
     highGroup_->setObjectName(QStringLiteral("HighCoilGroup"));
     highGroup_->setCheckable(true);
     highCoil_ = new WindingEditor(QStringLiteral("HighCoil"), highGroup_);
-    highFrom_ = spin(highGroup_, "HighCoilFrom", 1, 1000, 3, 1);
+    highFrom_ = spin(highGroup_, "HighCoilFrom", tank::kHighBandFromRangeMHz.least, tank::kHighBandFromRangeMHz.most,
+                     3, 1);
     highCoil_->form()->addRow(text(T::HighFromMhz), highFrom_);
     (new QVBoxLayout(highGroup_))->addWidget(highCoil_);
 
@@ -141,8 +143,9 @@ QWidget* TankWindow::makeEntries()
     unused_ = new QComboBox(tankGroup);
     unused_->setObjectName(QStringLiteral("UnusedTurnsCombo"));
     unused_->addItems({text(T::UnusedOpen), text(T::UnusedShorted)});
-    swr_ = spin(tankGroup, "LoadSwrSpin", 1, 10, 2, 0.1);
-    minimum_ = spin(tankGroup, "TuningMinimumSpin", 0, 1000, 1, 1);
+    swr_ = spin(tankGroup, "LoadSwrSpin", tank::kLoadSwrRange.least, tank::kLoadSwrRange.most, 2, 0.1);
+    minimum_ = spin(tankGroup, "TuningMinimumSpin", tank::kTuningMinimumRangePf.least,
+                    tank::kTuningMinimumRangePf.most, 1, 1);
     // The coil as wound: its Q in place, its copper's temperature, its taps' leads.
     qFactor_ = spin(tankGroup, "QInPlaceSpin", 0.05, 1, 2, 0.05);
     qFactor_->setToolTip(text(CoilText::QFactorTip));
@@ -268,6 +271,9 @@ QStringList TankWindow::warningLines() const
     const tank::TankPlan& plan = run_.plan;
     if (!plan.ok())
         lines << tankFaultWording(plan);
+    for (std::size_t b = 0; b < plan.bands.size(); ++b)
+        if (!plan.bands[b].sound())
+            lines << tankRowFaultWording(plan, b, separator);
     for (std::size_t i = 0; i < plan.warnings.size(); ++i)
         lines << QStringLiteral("%1. %2").arg(i + 1).arg(tankWarningWording(plan, plan.warnings[i], separator));
     for (std::size_t row : run_.leftOut) {
@@ -293,7 +299,8 @@ void TankWindow::fill()
         for (std::size_t i : warningsOfBand(plan, b))
             numbers << QString::number(i + 1);
         const QString worded = cells.back();
-        cells.back() = numbers.join(QStringLiteral(", "));
+        if (plan.bands[b].sound())
+            cells.back() = numbers.join(QStringLiteral(", "));
         const int r = static_cast<int>(b);
         for (int col = 0; col < table_->columnCount(); ++col) {
             auto* item = new QTableWidgetItem(col < cells.size() ? cells[col] : QString());
@@ -301,7 +308,7 @@ void TankWindow::fill()
             if (col > 0 && col + 1 < table_->columnCount())
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(worded);
-            if (!numbers.isEmpty())
+            if (!numbers.isEmpty() || !plan.bands[b].sound())
                 item->setBackground(kMarked);
             table_->setItem(r, col, item);
         }

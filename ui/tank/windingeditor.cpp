@@ -1,6 +1,7 @@
 #include "ui/tank/windingeditor.h"
 
 #include "ui/common/texts.h"
+#include "tank/optionranges.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -28,16 +29,18 @@ QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, double least, 
 
 WindingEditor::WindingEditor(const QString& prefix, QWidget* parent) : QWidget(parent)
 {
-    // The same ranges as the settings accept.
-    formDiameter_ = millimetres(this, prefix + QStringLiteral("Form"), 1, 1000);
+    formDiameter_ = millimetres(this, prefix + QStringLiteral("Form"), tank::kFormDiameterRangeMm.least,
+                                tank::kFormDiameterRangeMm.most);
     conductor_ = new QComboBox(this);
     conductor_->setObjectName(prefix + QStringLiteral("Conductor"));
     conductor_->addItems({text(T::RoundWireAwg), text(T::RoundWireMm), text(T::TubingMm)});
     awg_ = new QSpinBox(this);
     awg_->setObjectName(prefix + QStringLiteral("Awg"));
-    awg_->setRange(-3, 40); // 4/0 .. 40; 0 and below are the aught gauges
-    diameter_ = millimetres(this, prefix + QStringLiteral("Diameter"), 0.05, 100);
-    pitch_ = millimetres(this, prefix + QStringLiteral("Pitch"), 0.05, 200);
+    // 0 and below are the aught gauges
+    awg_->setRange(static_cast<int>(tank::kAwgRange.least), static_cast<int>(tank::kAwgRange.most));
+    diameter_ = millimetres(this, prefix + QStringLiteral("Diameter"), tank::kConductorRangeMm.least,
+                            tank::kConductorRangeMm.most);
+    pitch_ = millimetres(this, prefix + QStringLiteral("Pitch"), tank::kPitchRangeMm.least, tank::kPitchRangeMm.most);
 
     auto* size = new QHBoxLayout;
     size->setContentsMargins(0, 0, 0, 0);

@@ -208,6 +208,22 @@ Achten Sie auf Updates.</translation>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
         <translation>Ausgangsgüte: Geben Sie eine eigene Güte für das Band ein; eine kursiv dargestellte Güte ist Qol des Hauptfensters. Leeren Sie die Zelle, um zu Qol zurückzukehren.</translation>
     </message>
+    <message>
+        <source>%1 MHz: &quot;%2&quot; is not a number; the row stays as it was</source>
+        <translation>%1 MHz: „%2“ ist keine Zahl; die Zeile bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz is outside the frequency field&apos;s range, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 MHz: %2 MHz liegt außerhalb des Bereichs des Frequenzfelds, %3 bis %4 MHz; die Zeile behält %5 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 MHz: %2 MHz liegt außerhalb der Bandgrenzen, %3 bis %4 MHz; die Zeile behält %5 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
+        <translation>%1 MHz: eine Ausgangsgüte von %2 liegt außerhalb des Bereichs des Qol-Felds, %3 bis %4; die Güte der Zeile bleibt, wie sie war</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -645,6 +661,25 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>--tank, --coil: the diameter of the form the coil is wound on in mm (the inside of the winding); with any coil option the tank has one plate coil.</source>
         <translation>--tank, --coil: der Durchmesser des Spulenkörpers in mm (der Innendurchmesser der Wicklung); mit einer Spulenoption hat der Tankkreis eine Anodenspule.</translation>
+    </message>
+    <message>
+        <source>--frequency: the band table has its own frequencies; --bands and --tank design every band at its own</source>
+        <translation>--frequency: die Bandtabelle hat ihre eigenen Frequenzen; --bands und --tank berechnen jedes Band auf seiner eigenen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some cannot be tuned</source>
+        <translation>jede Last nur bis SWR %1: darüber lassen sich manche nicht abstimmen</translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some need a negative loading capacitance</source>
+        <translation>jede Last nur bis SWR %1: darüber bräuchten manche eine negative Lastkapazität</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1855,50 @@ Achten Sie auf Updates.</translation>
         <source>Form diameter (inside), mm</source>
         <translation>Spulenkörper-Durchmesser (innen), mm</translation>
     </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber lassen sich manche mit der Spule an dieser Anzapfung nicht abstimmen; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber bräuchten manche eine negative Lastkapazität; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
+        <translation>%1 MHz: keine Werte: die Frequenz %2 MHz liegt außerhalb der Bandgrenzen %3 bis %4 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
+        <translation>%1 MHz: keine Werte: die Anzapfung läge bei %2 Windungen der %3 mit %4 Windungen, außerhalb der Spule</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
+        <translation>%1 MHz: keine Werte: nicht einmal die Nennlast lässt sich mit der Spule an dieser Anzapfung über das ganze Band abstimmen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben); nehmen Sie Ausgangsgüte %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben), und keine Ausgangsgüte bis %3 hilft</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
+        <translation>%1 MHz: keine Werte: der Lastkondensator müsste %2 pF haben, nicht mehr als null</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
+        <translation>%1 MHz: keine Werte: die %2 würde %3 W verheizen, nicht weniger als die %4 W Ausgangsleistung, die sie durchlässt: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
+        <translation>%1 MHz: keine Werte: die Leerlaufgüte %3 der %2 liegt nicht über der Betriebsgüte %4: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
+        <translation>%1 MHz: keine Werte: ein Wert dieses Bandes ist keine endliche Zahl</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1978,6 +2057,14 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
         <translation>der Eingangswiderstand Rin an der Kathode beträgt %1 Ohm; er muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>die Lastimpedanz Ra beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
     </message>
 </context>
 <context>
@@ -2279,6 +2366,10 @@ Achten Sie auf Updates.</translation>
             <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
             <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
+        <translation>Die Röhre wird nicht gespeichert: mit ihr würde die Datei der gespeicherten Röhren %1 größer als %2 KiB, mehr als das Programm wieder einliest. Löschen Sie Röhren, die Sie nicht mehr brauchen, und speichern Sie dann erneut; die Datei bleibt, wie sie war.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,22 @@ Check updates.</source>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
         <translation>Q выхода: введите собственную добротность для диапазона; добротность курсивом — это Qol главного окна. Очистите ячейку, чтобы вернуться к Qol.</translation>
     </message>
+    <message>
+        <source>%1 MHz: &quot;%2&quot; is not a number; the row stays as it was</source>
+        <translation>%1 МГц: «%2» — не число; строка осталась прежней</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz is outside the frequency field&apos;s range, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 МГц: %2 МГц вне пределов поля частоты, от %3 до %4 МГц; в строке остаётся %5 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz; the row keeps %5 MHz</source>
+        <translation>%1 МГц: %2 МГц лежит вне границ диапазона, от %3 до %4 МГц; в строке остаётся %5 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
+        <translation>%1 МГц: выходная добротность %2 вне пределов поля Qol, от %3 до %4; добротность строки осталась прежней</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -646,6 +662,26 @@ Check updates.</source>
     <message>
         <source>--tank, --coil: the diameter of the form the coil is wound on in mm (the inside of the winding); with any coil option the tank has one plate coil.</source>
         <translation>--tank, --coil: диаметр каркаса катушки в мм (внутренний диаметр намотки); с любым параметром катушки в контуре одна анодная катушка.</translation>
+    </message>
+    <message>
+        <source>--frequency: the band table has its own frequencies; --bands and --tank design every band at its own</source>
+        <translation>--frequency: у таблицы диапазонов свои частоты; --bands и --tank рассчитывают каждый диапазон на его собственной</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some cannot be tuned</source>
+        <translation>все нагрузки только до КСВ %1: выше часть из них не настраивается</translation>
+    </message>
+    <message>
+        <source>every load only up to SWR %1: beyond, some need a negative loading capacitance</source>
+        <translation>все нагрузки только до КСВ %1: выше части из них нужна отрицательная ёмкость конденсатора связи</translation>
     </message>
 </context>
 <context>
@@ -1821,6 +1857,50 @@ Check updates.</source>
         <source>Form diameter (inside), mm</source>
         <translation>Диаметр каркаса (внутр.), мм</translation>
     </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше часть из них не настраивается с катушкой на этом отводе; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше части из них нужна отрицательная ёмкость конденсатора связи; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
+        <translation>%1 МГц: значений нет: частота %2 МГц лежит вне границ диапазона, от %3 до %4 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
+        <translation>%1 МГц: значений нет: отвод пришёлся бы на %2 витка от начала (%3, %4 витков) — вне катушки</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
+        <translation>%1 МГц: значений нет: с катушкой на этом отводе по всему диапазону не настраивается даже номинальная нагрузка</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ); возьмите выходную добротность %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ), и никакая выходная добротность до %3 не помогает</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
+        <translation>%1 МГц: значений нет: конденсатор связи должен был бы иметь %2 пФ, не больше нуля</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
+        <translation>%1 МГц: значений нет: %2 рассеивала бы %3 Вт, не меньше проходящих через неё %4 Вт выходной мощности: возьмите более толстый проводник или каркас большего диаметра</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
+        <translation>%1 МГц: значений нет: собственная добротность (%2) %3 не выше нагруженной %4: возьмите более толстый проводник или каркас большего диаметра</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
+        <translation>%1 МГц: значений нет: одно из значений диапазона не является конечным числом</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
@@ -1979,6 +2059,14 @@ Check updates.</source>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
         <translation>входное сопротивление по катоду Rin равно %1 Ом; оно должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>сопротивление нагрузки Ra равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>входное сопротивление Rex равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
     </message>
 </context>
 <context>
@@ -2281,6 +2369,10 @@ Check updates.</source>
             <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
             <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
+        <translation>Лампа не сохранена: с ней файл сохранённых ламп %1 стал бы больше %2 КиБ — больше, чем программа читает обратно. Удалите ненужные лампы и сохраните снова; файл оставлен без изменений.</translation>
     </message>
 </context>
 <context>

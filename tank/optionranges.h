@@ -1,0 +1,22 @@
+// The least and the greatest value of each tank entry, both included: the tank
+// builder's fields, and the command line's options, which take exactly these.
+#pragma once
+
+namespace anodyne::tank {
+
+struct OptionRange {
+    double least = 0;
+    double most = 0;
+    bool holds(double v) const { return v >= least && v <= most; } // false for NaN
+};
+
+inline constexpr OptionRange kFormDiameterRangeMm{1, 1000};
+inline constexpr OptionRange kConductorRangeMm{0.05, 100}; // a round wire's or the tubing's outside diameter
+inline constexpr OptionRange kPitchRangeMm{0.05, 200};
+inline constexpr OptionRange kAwgRange{-3, 40};            // 4/0 .. 40
+inline constexpr OptionRange kHighBandFromRangeMHz{1, 1000};
+inline constexpr OptionRange kLoadSwrRange{1, 10};
+inline constexpr OptionRange kTuningMinimumRangePf{0, 1000};
+inline constexpr OptionRange kImageRangeOhm{1, 100000}; // a Pi-L's Rm of the user's own
+
+} // namespace anodyne::tank
