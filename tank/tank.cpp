@@ -125,6 +125,12 @@ Tap placeTap(const SizedChain& sc, int band, double uh, double mhz, UnusedTurns 
     if (t.turns == 0.0) {
         t.exact = tapForSeenUh(sc, uh, unused, mhz);
         t.reached = !std::isnan(t.exact);
+        // Less than the lead alone gives: no tap reaches it, and the tap sits at the
+        // coil's start (a fault of the row), not past its end.
+        if (!t.reached && uh < seenAtTapUh(sc, 0.0, unused, mhz)) {
+            t.exact = 0.0;
+            t.reached = true;
+        }
         if (!t.reached)
             t.exact = total;
         t.turns = std::min(total, tenth(t.exact));

@@ -697,8 +697,8 @@ void TestCli::tankShowsOnlySoundFigures_data()
                               << "the tube's output capacitance alone is more than the band needs";
     QTest::newRow("Pi-L at SWR 10") << QStringList{"--tank", "--topology", "pi-l", "--load-swr", "10"} << 1
                                     << "28 MHz: no figures: the tube's output capacitance alone";
-    QTest::newRow("a coil on a 3.5 mm form")
-        << QStringList{"--tank", "--coil-diameter", "3.5", "--conductor", "3.26", "--pitch", "4"} << 1
+    QTest::newRow("a coil on a 1 mm form")
+        << QStringList{"--tank", "--coil-diameter", "1", "--conductor", "1", "--pitch", "1.5"} << 1
         << "1.8 MHz: no figures: the main coil would dissipate";
     QTest::newRow("start-up tank") << QStringList{"--tank"} << 0 << "";
     QTest::newRow("start-up Pi-L tank, shorted turns") << QStringList{"--tank", "--topology", "pi-l", "--shorted"}

@@ -403,11 +403,11 @@ void TestTank::rowSoundness_data()
     bigCt[8].ctPf += 12;
     QTest::newRow("Ct above what 28 MHz needs") << bigCt << TankOptions{} << 8
                                                 << int(TankRowFault::TubeCapacitanceTooLarge);
-    // A 3.5 mm form wound with 3.26 mm wire at 4 mm: at 1.8 MHz the coil burns more than it passes.
+    // A 1 mm form wound with 1 mm wire at 1.5 mm: at 1.8 MHz the coil burns more than it passes.
     TankOptions thin;
     thin.highBandCoil = false;
-    thin.mainCoil = {3.5, roundWireMm(3.26), 4};
-    QTest::newRow("a coil on a 3.5 mm form") << std::vector<TankBand>{hf[0]} << thin << 0
+    thin.mainCoil = {1, roundWireMm(1), 1.5};
+    QTest::newRow("a coil on a 1 mm form") << std::vector<TankBand>{hf[0]} << thin << 0
                                              << int(TankRowFault::CoilLossTooHigh);
     // A coil that loses less than it passes but whose unloaded Q is under the loaded Q
     // (a band asking for a Q of 1000 of the start-up coil).
@@ -451,7 +451,7 @@ void TestTank::rowSoundness()
             QVERIFY2(std::isfinite(v), name);
         QVERIFY2(r.tuningPf.minPf >= kLeastTuningPf && r.loadingPf.minPf > 0.0, name);
         QVERIFY2(r.tapTurnsInCoil > 0.0, name);
-        QVERIFY2(r.coilLossW < bands[i].prfWatts && r.unloadedQ > r.loadedQ, name);
+        QVERIFY2(r.coilLossW < bands[i].prfWatts && r.qInPlace > r.loadedQ, name);
         least = std::fmin(least, r.tuningPf.minPf);
     }
     if (least < 1e300)
@@ -470,10 +470,11 @@ void TestTank::rowSoundness()
         QVERIFY2(r.faultValue < kLeastTuningPf, QByteArray::number(r.faultValue));
         QVERIFY2(r.faultLimit > b.loadedQ, QByteArray::number(r.faultLimit));
         const CoilChain chain{{p.coils[0].winding, p.coils[0].turns}, {p.coils[1].winding, p.coils[1].turns}};
+        const double lead = options.leadLengthMm;
         auto leastAt = [&](double q) {
             const double uh = piCoilUh(b.reOhm, b.raOhm, q, b.mhz);
-            const double tap = std::round(tapForInductance(chain, uh, UnusedTurns::Open, b.mhz) * 10.0) / 10.0;
-            return bruteForce(request(b, tapInductanceUh(chain, tap, UnusedTurns::Open, b.mhz), 0, 2)).c1Min;
+            const double tap = std::round(tapForSeen(chain, uh, UnusedTurns::Open, b.mhz, lead) * 10.0) / 10.0;
+            return bruteForce(request(b, seenAtTap(chain, tap, UnusedTurns::Open, b.mhz, lead), 0, 2)).c1Min;
         };
         const double minimum = options.tuningMinimumPf;
         QVERIFY2(leastAt(r.faultLimit) >= minimum * 0.995, QByteArray::number(leastAt(r.faultLimit)));
@@ -487,8 +488,8 @@ void TestTank::rowSoundness()
     case TankRowFault::UnloadedQTooLow:
         QVERIFY2(r.coilLossW < b.prfWatts, QByteArray::number(r.coilLossW));
         QVERIFY2(r.faultValue <= b.loadedQ && r.faultLimit == b.loadedQ, QByteArray::number(r.faultValue));
-        // Qu = X / R of the coil in use, worked out from the row's own figures.
-        QVERIFY(near(r.unloadedQ, omega(b.mhz) * r.l1AtTapUh * 1e-6 / r.coilResistanceOhm, 0.02));
+        // The Q in place is X / R of the coil in use (its lead left out), worked out from the row's own figures.
+        QVERIFY(near(r.qInPlace, omega(b.mhz) * (r.l1AtTapUh - r.leadUh) * 1e-6 / r.coilResistanceOhm, 0.02));
         break;
     case TankRowFault::TapOutsideCoil:
         QVERIFY2(r.faultValue <= 0.0, QByteArray::number(r.faultValue));
