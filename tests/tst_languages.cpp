@@ -2,6 +2,7 @@
 // widget and action of each window is walked, in German or Russian and again in
 // English, and any text that stayed its English source is listed, save units,
 // numbers and proper names. The command line's --help is checked the same way.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 
 #include "ui/common/application.h"
@@ -17,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QSettings>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -125,7 +125,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         ui::prepareApplication();
     }
     void cleanup() { ui::installTranslations(QLocale::c()); }
@@ -191,7 +190,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir settings_;
+    test::IsolatedSettings settings_;
 };
 
 QTEST_MAIN(TestLanguages)

@@ -45,7 +45,7 @@ QPushButton* button(QWidget* parent, const char* objectName, T caption)
 
 } // namespace
 
-SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+SheetWindow::SheetWindow(OutputTank& tank, QWidget* parent) : QWidget(parent, Qt::Window), tank_(tank)
 {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(text(T::WindowTitle));
@@ -82,7 +82,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new TankChooser(this), 0, Qt::AlignLeft);
+    layout->addWidget(new TankChooser(tank_, this), 0, Qt::AlignLeft);
     layout->addWidget(headline_);
     layout->addWidget(body_, 3);
     layout->addWidget(chart_, 2);
@@ -94,7 +94,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(print_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this,
+    connect(&tank_, &OutputTank::changed, this,
             [this] { guarded([this] { followTankChoice(); }); });
 
     placeResizableWindow(this, QSize(780, 940), parent);
@@ -138,7 +138,7 @@ void SheetWindow::showDesign(const DesignState& state, char separator)
 {
     analysis_ = analysis::analyseDesign(state);
     // The Pi-L at the Pi's loaded Q: the plate side is the same L section in both.
-    const TankChoice tank = tankChoice();
+    const TankChoice& tank = tank_.choice();
     piL_.reset();
     if (tank.piL())
         piL_ = analysis::analysePiL(state, state.Qol, tank.image);

@@ -14,6 +14,8 @@
 #include "ui/tank/tanktext.h"
 #include "ui/tank/windingeditor.h"
 
+#include "report/settings.h"
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -41,11 +43,12 @@ const QColor kMarked(255, 224, 178); // light enough that the numbers stay reada
 
 using T = TankText;
 
-QDoubleSpinBox* spin(QWidget* parent, const char* name, double least, double most, int decimals, double step)
+// A field for a remembered entry: the range its settings key holds it to.
+QDoubleSpinBox* spin(QWidget* parent, const char* name, settings::Key key, int decimals, double step)
 {
     auto* s = new QDoubleSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
-    s->setRange(least, most);
+    s->setRange(settings::rule(key).least, settings::rule(key).most);
     s->setDecimals(decimals);
     s->setSingleStep(step);
     return s;
@@ -53,8 +56,9 @@ QDoubleSpinBox* spin(QWidget* parent, const char* name, double least, double mos
 
 } // namespace
 
-TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan)
+TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank)
 {
     setObjectName(QStringLiteral("TankBuilder"));
     setWindowTitle(text(T::WindowTitle));
@@ -103,7 +107,7 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     // The Pi or Pi-L, one setting of the program shared with the sheet and the band table.
-    layout->addWidget(new TankChooser(this));
+    layout->addWidget(new TankChooser(tank_, this));
     layout->addWidget(entriesPanel);
     layout->addWidget(tabs, 1);
     placeResizableWindow(this, QSize(1000, 640), parent);
@@ -113,7 +117,7 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
     connect(&plan_, &BandPlan::changed, this, &TankWindow::scheduleRecompute);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, &TankWindow::scheduleRecompute);
+    connect(&tank_, &OutputTank::changed, this, &TankWindow::scheduleRecompute);
 
     setTankEntries(loadTankEntries());
 }
@@ -129,7 +133,7 @@ QWidget* TankWindow::makeEntries()
     highGroup_->setObjectName(QStringLiteral("HighCoilGroup"));
     highGroup_->setCheckable(true);
     highCoil_ = new WindingEditor(QStringLiteral("HighCoil"), highGroup_);
-    highFrom_ = spin(highGroup_, "HighCoilFrom", 1, 1000, 3, 1);
+    highFrom_ = spin(highGroup_, "HighCoilFrom", settings::Key::HighBandFromMHz, 3, 1);
     highCoil_->form()->addRow(text(T::HighFromMhz), highFrom_);
     (new QVBoxLayout(highGroup_))->addWidget(highCoil_);
 
@@ -137,8 +141,8 @@ QWidget* TankWindow::makeEntries()
     unused_ = new QComboBox(tankGroup);
     unused_->setObjectName(QStringLiteral("UnusedTurnsCombo"));
     unused_->addItems({text(T::UnusedOpen), text(T::UnusedShorted)});
-    swr_ = spin(tankGroup, "LoadSwrSpin", 1, 10, 2, 0.1);
-    minimum_ = spin(tankGroup, "TuningMinimumSpin", 0, 1000, 1, 1);
+    swr_ = spin(tankGroup, "LoadSwrSpin", settings::Key::LoadSwr, 2, 0.1);
+    minimum_ = spin(tankGroup, "TuningMinimumSpin", settings::Key::TuningMinimumPf, 1, 1);
     auto* copy = new QPushButton(text(T::Copy), tankGroup);
     copy->setObjectName(QStringLiteral("CopyButton"));
     auto* exportButton = new QPushButton(text(T::ExportCsv), tankGroup);
@@ -225,7 +229,7 @@ void TankWindow::scheduleRecompute()
 void TankWindow::recompute()
 {
     pending_->stop();
-    run_ = runTank(entries_(), before_, plan_.choices(), tankOptions(tankEntries()), tankChoice());
+    run_ = runTank(entries_(), before_, plan_.choices(), tankOptions(tankEntries()), tank_.choice());
     fill();
     emit recomputed();
 }

@@ -2,6 +2,8 @@
 
 #include "ui/common/texts.h"
 
+#include "report/settings.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -14,11 +16,12 @@ namespace {
 
 using T = TankText;
 
-QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, double least, double most)
+// Both windings' entries keep to the same ranges; the settings hold them.
+QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, settings::Key key)
 {
     auto* spin = new QDoubleSpinBox(parent);
     spin->setObjectName(name);
-    spin->setRange(least, most);
+    spin->setRange(settings::rule(key).least, settings::rule(key).most);
     spin->setDecimals(2);
     spin->setSingleStep(0.5);
     return spin;
@@ -28,16 +31,17 @@ QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, double least, 
 
 WindingEditor::WindingEditor(const QString& prefix, QWidget* parent) : QWidget(parent)
 {
-    // The same ranges as the settings accept.
-    formDiameter_ = millimetres(this, prefix + QStringLiteral("Form"), 1, 1000);
+    formDiameter_ = millimetres(this, prefix + QStringLiteral("Form"), settings::Key::MainCoilFormMm);
     conductor_ = new QComboBox(this);
     conductor_->setObjectName(prefix + QStringLiteral("Conductor"));
     conductor_->addItems({text(T::RoundWireAwg), text(T::RoundWireMm), text(T::TubingMm)});
     awg_ = new QSpinBox(this);
     awg_->setObjectName(prefix + QStringLiteral("Awg"));
-    awg_->setRange(-3, 40); // 4/0 .. 40; 0 and below are the aught gauges
-    diameter_ = millimetres(this, prefix + QStringLiteral("Diameter"), 0.05, 100);
-    pitch_ = millimetres(this, prefix + QStringLiteral("Pitch"), 0.05, 200);
+    // 4/0 .. 40; 0 and below are the aught gauges
+    awg_->setRange(static_cast<int>(settings::rule(settings::Key::MainCoilAwg).least),
+                   static_cast<int>(settings::rule(settings::Key::MainCoilAwg).most));
+    diameter_ = millimetres(this, prefix + QStringLiteral("Diameter"), settings::Key::MainCoilDiameterMm);
+    pitch_ = millimetres(this, prefix + QStringLiteral("Pitch"), settings::Key::MainCoilPitchMm);
 
     auto* size = new QHBoxLayout;
     size->setContentsMargins(0, 0, 0, 0);
