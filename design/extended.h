@@ -82,14 +82,20 @@ public:
     }
 
 private:
+    // A finite result needs no look at the operands: that is nearly every one.
     static Ext checked(Ext a, Ext b, long double r)
+    {
+        if (!std::isfinite(r)) [[unlikely]]
+            notFinite(a, b, r);
+        return Ext(r);
+    }
+    static void notFinite(Ext a, Ext b, long double r)
     {
         const bool operandNaN = std::isnan(a.v_) || std::isnan(b.v_);
         if (std::isnan(r) && !operandNaN)
             raiseArithmeticFault(errtext::InvalidOperation);
         if (std::isinf(r) && std::isfinite(a.v_) && std::isfinite(b.v_))
             raiseArithmeticFault(errtext::Overflow);
-        return Ext(r);
     }
     static void ordered(Ext a, Ext b)
     {
