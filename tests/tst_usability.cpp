@@ -175,16 +175,16 @@ void TestUsability::startupNamesCorrectedSettingsOnce()
     file.close();
     clearBoxes();
     ui::correctSettingsAtStartup();
-    QCOMPARE(guard_->boxes.size(), qsizetype{1});
+    QCOMPARE(guard_->boxes.size(), std::size_t{1});
     const QString said = guard_->boxes[0].text;
     QCOMPARE(said.count('\n'), 3); // the intro and one line each; the frequency in range is not named
-    QVERIFY2(said.contains("tank/loadSwr: \"10.0001\" is now 10\n"), qPrintable(said));
+    QVERIFY2(said.contains("tank/loadSwr: \"10.0001\" is now 10"), qPrintable(said));
     QVERIFY2(said.contains("tank/mainCoil/diameterMm: \"0.01\" is now " + diameterNow), qPrintable(said));
     QVERIFY2(said.contains("ui/language: \"fr\" cannot be used; the default is used"), qPrintable(said));
     QCOMPARE(guard_->boxes[0].caption, QStringLiteral("Settings"));
     clearBoxes();
     ui::correctSettingsAtStartup();
-    QVERIFY(guard_->boxes.isEmpty());
+    QVERIFY(guard_->boxes.empty());
 }
 
 // A settings file that cannot be written (here a folder in its place): the first
@@ -199,13 +199,13 @@ void TestUsability::unwritableSettingsSaidOnce()
     clearBoxes();
     ui::rememberDataFile(QStringLiteral("/data/a.amp"));
     ui::rememberDataFile(QStringLiteral("/data/b.amp"));
-    QVERIFY(guard_->boxes.isEmpty()); // not inside the action
-    QTRY_COMPARE(guard_->boxes.size(), qsizetype{1});
+    QVERIFY(guard_->boxes.empty()); // not inside the action
+    QTRY_COMPARE(guard_->boxes.size(), std::size_t{1});
     QVERIFY(guard_->boxes[0].text.contains(settings::fileName()));
     QCOMPARE(ui::recentDataFiles().size(), 2); // remembered for this run
     ui::rememberDataFile(QStringLiteral("/data/c.amp"));
     QTest::qWait(20);
-    QCOMPARE(guard_->boxes.size(), qsizetype{1});
+    QCOMPARE(guard_->boxes.size(), std::size_t{1});
     clearBoxes();
     settings::setWriteFailureHandler({});
     test::IsolatedSettings::point(settings_.folder());
