@@ -280,7 +280,6 @@ int runCommandLine(int argc, char* argv[])
     // file name is that file, whatever its encoding.
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("anodyne-pa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ANODYNE_VERSION));
     ui::installTranslations(ui::uiLocale());
     return run(arguments);

@@ -1,8 +1,10 @@
-// The program's entry: the command line when the arguments name one of its
-// options (decided before any application object exists, so that it needs no
-// display); else the application object and the main window, with the data file
-// the arguments name opened and calculated as File > Open would; the message
-// loop; exit code 0.
+// The program's entry: the organisation and application names, which choose the
+// settings file (set once, here, for both modes); the command line when the
+// arguments name one of its options (decided before any application object
+// exists, so that it needs no display); else the application object and the main window, with the data file
+// the arguments name opened and calculated as File > Open would, and the
+// remembered settings that were out of range named once; the message loop; exit
+// code 0.
 #include "cli.h"
 #include "clioptions.h"
 
@@ -10,6 +12,7 @@
 #include "ui/common/application.h"
 #include "ui/common/language.h"
 #include "ui/common/messages.h"
+#include "ui/common/settingsnotice.h"
 #include "ui/main/mainwindow.h"
 
 #include <QApplication>
@@ -20,6 +23,8 @@
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Anodyne PA"));
+    QCoreApplication::setApplicationName(QStringLiteral("anodyne-pa"));
     if (anodyne::cli::wantsCommandLine(argc, argv))
         return anodyne::cli::runCommandLine(argc, argv);
     const std::optional<std::string> file =
@@ -28,9 +33,11 @@ int main(int argc, char* argv[])
     try {
         anodyne::ui::applyUiLanguage();
         anodyne::ui::prepareApplication();
+        anodyne::ui::watchSettingsWrites();
         anodyne::ui::MainWindow window;
         window.setEndsProgramOnClose(true);
         window.show();
+        anodyne::ui::guarded([] { anodyne::ui::correctSettingsAtStartup(); });
         if (file) {
             // An unreadable file says so as File > Open does and leaves the start-up entries.
             const QString path = QFile::decodeName(QByteArray::fromStdString(*file));

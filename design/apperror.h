@@ -45,6 +45,11 @@ private:
     throw AppError(kind, std::move(detail), std::move(reason));
 }
 
+// Raises an arithmetic fault of the checked arithmetic. Out of line and marked
+// cold: the checks it ends sit in every operation of the pass, and the compiler
+// inlines those only while their fault path stays a plain call.
+[[noreturn, gnu::cold, gnu::noinline]] void raiseArithmeticFault(ErrorKind kind);
+
 // The arithmetic faults by their kinds, for the checked arithmetic.
 namespace errtext {
 inline constexpr ErrorKind DivisionByZero = ErrorKind::DivisionByZero;

@@ -50,7 +50,7 @@ public:
     friend Ext operator/(Ext a, Ext b)
     {
         if (b.v_ == 0.0L && !std::isnan(a.v_) && !std::isinf(a.v_))
-            raise(a.v_ == 0.0L ? errtext::InvalidOperation : errtext::DivisionByZero);
+            raiseArithmeticFault(a.v_ == 0.0L ? errtext::InvalidOperation : errtext::DivisionByZero);
         return checked(a, b, a.v_ / b.v_);
     }
     friend Ext operator-(Ext a) { return Ext(-a.v_); }
@@ -82,19 +82,25 @@ public:
     }
 
 private:
+    // A finite result needs no look at the operands: that is nearly every one.
     static Ext checked(Ext a, Ext b, long double r)
+    {
+        if (!std::isfinite(r)) [[unlikely]]
+            notFinite(a, b, r);
+        return Ext(r);
+    }
+    static void notFinite(Ext a, Ext b, long double r)
     {
         const bool operandNaN = std::isnan(a.v_) || std::isnan(b.v_);
         if (std::isnan(r) && !operandNaN)
-            raise(errtext::InvalidOperation);
+            raiseArithmeticFault(errtext::InvalidOperation);
         if (std::isinf(r) && std::isfinite(a.v_) && std::isfinite(b.v_))
-            raise(errtext::Overflow);
-        return Ext(r);
+            raiseArithmeticFault(errtext::Overflow);
     }
     static void ordered(Ext a, Ext b)
     {
         if (std::isnan(a.v_) || std::isnan(b.v_))
-            raise(errtext::InvalidOperation);
+            raiseArithmeticFault(errtext::InvalidOperation);
     }
 
     long double v_ = 0.0L;
@@ -106,7 +112,7 @@ inline float toFloat(Ext x)
     const long double v = x.value();
     const float f = static_cast<float>(v);
     if (std::isinf(f) && std::isfinite(v))
-        raise(errtext::Overflow);
+        raiseArithmeticFault(errtext::Overflow);
     return f;
 }
 
@@ -116,7 +122,7 @@ inline std::int32_t toInt(Ext x)
 {
     const long double t = std::trunc(x.value());
     if (std::isnan(t) || t < -2147483648.0L || t > 2147483647.0L)
-        raise(errtext::InvalidOperation);
+        raiseArithmeticFault(errtext::InvalidOperation);
     return static_cast<std::int32_t>(t);
 }
 

@@ -4,8 +4,11 @@
 #include "defaults.h"
 #include "numtext.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace anodyne {
 namespace {
@@ -66,6 +69,27 @@ std::string fieldValueText(const NumericFieldSpec& settings, long double value, 
 }
 
 const NumericFieldSpec& fieldSpec(Field field) { return kFields.at(static_cast<std::size_t>(field)); }
+
+long double fieldRoundTrip(const NumericFieldSpec& spec, long double value, char separator)
+{
+    if (std::isnan(value))
+        raise(errtext::InvalidOperation);
+    if (spec.minimum != spec.maximum)
+        value = std::clamp(value, static_cast<long double>(spec.minimum), static_cast<long double>(spec.maximum));
+    if (spec.integer) {
+        if (!std::isfinite(value) || std::fabs(value) > 9.0e18L)
+            raise(errtext::Overflow);
+        return static_cast<long double>(static_cast<std::int64_t>(std::nearbyint(value)));
+    }
+    return decimalsRoundTrip(spec, value, spec.decimals, separator);
+}
+
+long double decimalsRoundTrip(const NumericFieldSpec& spec, long double value, int decimals, char separator)
+{
+    if (const std::optional<long double> read = plainFixedValue(value, decimals); read && !spec.integer)
+        return *read;
+    return readFieldValue(spec, fixedText(value, decimals, separator), separator);
+}
 
 
 } // namespace anodyne

@@ -185,6 +185,28 @@ std::string generalText(long double value, char separator)
     return out;
 }
 
+std::optional<long double> plainFixedValue(long double value, int decimals)
+{
+    static constexpr std::array<long double, 5> kPowers{1.0L, 10.0L, 100.0L, 1000.0L, 10000.0L};
+    if (decimals < 0 || decimals >= static_cast<int>(kPowers.size()) || !std::isfinite(value))
+        return std::nullopt;
+    const long double power = kPowers[static_cast<std::size_t>(decimals)];
+    const long double scaled = std::fabs(value) * power; // within 1e-10 of the true product below 1e9
+    if (scaled >= 1e9L)
+        return std::nullopt;
+    const long double whole = std::floor(scaled);
+    const long double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5L) <= 1e-6L)
+        return std::nullopt;
+    // The text's digits as one whole number over 10^decimals, one division, as
+    // tryParseNumber reads it; a value that rounds to zero has no minus sign.
+    const long double digits = fraction > 0.5L ? whole + 1 : whole;
+    if (digits == 0)
+        return 0.0L;
+    const long double read = digits / power;
+    return value < 0 ? -read : read;
+}
+
 std::string integerText(std::int64_t value)
 {
     char buf[24];

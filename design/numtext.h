@@ -18,6 +18,11 @@ namespace anodyne {
 
 std::string fixedText(long double value, int decimals, char separator);
 std::string generalText(long double value, char separator);
+// The value fixedText(value, decimals, separator) reads back as (tryParseNumber),
+// to the last bit, computed without the text where its rounding is plain: |value|
+// rounded half away from zero to at most 4 places, the digits below 10^9, and not
+// within a millionth of a place of a half. None where the text must decide.
+std::optional<long double> plainFixedValue(long double value, int decimals);
 std::string integerText(std::int64_t value);
 
 // A number written with "." as the program keeps it (a band's name "1.8", an entry

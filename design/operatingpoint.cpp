@@ -89,7 +89,12 @@ void automaticInputResistance(PassContext& c)
     // the label's text gives it, limited to its own range. A Rin that is no
     // number at all has a text that converts to none.
     c.show(Shown::RinCalc);
-    c.r.rinField = parseNumber(generalText(ceilX(s.Rin).value(), c.e.separator), c.e.separator);
+    // A whole number below 10^15 is its own text's value (all its digits shown,
+    // read back exactly); zero reads back without its sign.
+    const long double ceiled = ceilX(s.Rin).value();
+    c.r.rinField = std::isfinite(ceiled) && std::fabs(ceiled) < 1e15L
+                       ? (ceiled == 0 ? 0.0L : ceiled)
+                       : parseNumber(generalText(ceiled, c.e.separator), c.e.separator);
     c.throughField(Field::Rin, c.r.rinField);
     c.show(Shown::RinField);
     computeDriveLevel(c);

@@ -65,6 +65,8 @@ DesignResult runDesign(const DesignEntries& entries, const DesignState& before)
 {
     DesignResult r;
     r.state = before;
+    // Every step once, and room for notices: one allocation per pass.
+    r.shown.reserve(static_cast<std::size_t>(Shown::MathNotice) + 8);
     PassContext c(entries, r);
     try {
         r.end = run(c);

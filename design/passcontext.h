@@ -28,13 +28,12 @@ struct PassContext final : MathErrorDisplay {
     // A field's own rules: the text setting `value` leaves in the field, read back.
     long double throughField(Field field, long double value) const
     {
-        const NumericFieldSpec& settings = fieldSpec(field);
-        return readFieldValue(settings, fieldValueText(settings, value, e.separator), e.separator);
+        return fieldRoundTrip(fieldSpec(field), value, e.separator);
     }
     // A loaded Q written into its field with one decimal, as it stands (not limited), read back.
     long double oneDecimalThroughField(Field field, float q) const
     {
-        return readFieldValue(fieldSpec(field), fixedText(q, 1, e.separator), e.separator);
+        return decimalsRoundTrip(fieldSpec(field), q, 1, e.separator);
     }
 
     void notice(MathNotice n) override

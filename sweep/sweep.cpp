@@ -32,6 +32,8 @@ PiResult evaluateAt(Side side, const DesignState& s, float f, MathErrorDisplay& 
 
 long double throughText(long double value, int decimals, char separator)
 {
+    if (const std::optional<long double> read = plainFixedValue(value, decimals))
+        return *read;
     return parseNumber(fixedText(value, decimals, separator), separator);
 }
 

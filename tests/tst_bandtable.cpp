@@ -1,12 +1,14 @@
 // The windows of every band and of other programs: File > Export Netlist from
 // the main window (the Pi or the Pi-L chosen), and the band table that follows
 // the main window's entries, with the Pi-L's columns and each band's own output Q.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 #include "windowcontrols.h"
 
 #include "analysis/netlist.h"
 #include "analysis/pil.h"
 #include "design/numtext.h"
+#include "ui/bands/bandplan.h"
 #include "ui/bands/bandtablewindow.h"
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"
@@ -23,7 +25,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private slots:
     void ownOutputQ();
     void refusedCellsSayWhy_data();
     void refusedCellsSayWhy();
+    void planRememberedBetweenRuns();
     void qForTheTuningCapacitor();
     void closeAndEscape();
 
@@ -83,15 +85,14 @@ private:
     std::unique_ptr<MainWindow> main_;
     ui::ControlWidgets controls_;
     QTemporaryDir dir_;
-    QTemporaryDir settingsDir_;
+    test::IsolatedSettings settings_;
     ui::BandTableWindow* table_ = nullptr;
 };
 
 void TestBandTable::initTestCase()
 {
     // The tank chosen is remembered: never in the user's own settings.
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.isValid());
     ui::prepareApplication();
     QVERIFY(dir_.isValid());
 }
@@ -108,8 +109,8 @@ void TestBandTable::init()
 void TestBandTable::cleanup()
 {
     ui::setFileChooser({});
-    ui::setTankChoice({});
     main_.reset();
+    settings_.clear(); // the next test starts from the remembered defaults
     const QStringList left = takeBoxes();
     const QStringList stray = guard_->strayDialogs;
     guard_.reset();
@@ -396,7 +397,7 @@ void TestBandTable::exportNetlistOfThePiL()
     QFETCH(double, rm);
     QFETCH(QString, refused);
     const ui::TankChoice tank = piLWith(analysis::ImageChoice::Custom, rm);
-    ui::setTankChoice(tank);
+    main_->outputTank().setChoice(tank);
     const QString path = dir_.filePath(QStringLiteral("pil-%1.cir").arg(rm));
     int dialogs = 0;
     ui::setFileChooser([&](QFileDialog&) {
@@ -441,7 +442,7 @@ void TestBandTable::piLColumns()
 {
     QFETCH(int, choice);
     const ui::TankChoice tank = piLWith(analysis::ImageChoice(choice));
-    ui::setTankChoice(tank);
+    main_->outputTank().setChoice(tank);
     QVERIFY(openTable());
     const int c1 = column("Pi-L C1 (pF)"), l1 = column("Pi-L L1 (uH)"), c2 = column("Pi-L C2 (pF)"),
               l2 = column("Pi-L L2 (uH)"), a2 = column("Pi-L 2f (dB)"), note = column("Note");
@@ -474,7 +475,7 @@ void TestBandTable::piLColumns()
     QCOMPARE(table_->tabbedText().section("\r\n", 1, 1).split('\t').size(), 25);
 
     QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
-    ui::setTankChoice({});
+    main_->outputTank().setChoice({});
     QVERIFY(spy.wait(5000));
     QCOMPARE(table_->table()->columnCount(), 19);
     QVERIFY(!table_->csvText().contains("Pi-L"));
@@ -565,6 +566,45 @@ void TestBandTable::refusedCellsSayWhy()
     QVERIFY(!t->item(row, column)->toolTip().contains(why.toHtmlEscaped()));
     t->item(0, 1)->setText("1.83");
     QVERIFY(spy.wait(5000));
+}
+
+// The band plan is kept between runs: a check, a frequency and a band's own Q
+// set in the table come back in the next run's table, and in the band plan the
+// tank builder designs from; a row set back to its defaults keeps nothing.
+void TestBandTable::planRememberedBetweenRuns()
+{
+    QVERIFY(openTable());
+    QTableWidget* t = table_->table();
+    const int qout = ui::BandTableWindow::kOutputQColumn;
+    QSignalSpy spy(table_, &ui::BandTableWindow::recomputed);
+    t->item(0, 0)->setCheckState(Qt::Unchecked); // 160 m out
+    t->item(2, 1)->setText("7.15");
+    t->item(4, qout)->setText("17");
+    QVERIFY(spy.wait(5000));
+
+    main_.reset(); // as at the end of a run
+    main_ = std::make_unique<MainWindow>();
+    controls_ = controlsOf(*main_);
+    main_->show();
+    const std::vector<analysis::BandChoice>& plan = main_->bandPlan().choices();
+    QVERIFY(!plan[0].included);
+    QCOMPARE(double(plan[2].mhz), 7.15);
+    QCOMPARE(plan[4].outputQ.value_or(0), 17.0L);
+    QVERIFY(plan[1].included && !plan[1].outputQ);
+    QVERIFY(openTable());
+    t = table_->table();
+    QCOMPARE(t->item(0, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(cell(2, 1), QStringLiteral("7.150"));
+    QCOMPARE(cell(4, qout), QStringLiteral("17.0"));
+
+    QSignalSpy again(table_, &ui::BandTableWindow::recomputed);
+    t->item(0, 0)->setCheckState(Qt::Checked);
+    t->item(2, 1)->setText(QString::fromStdString(fixedText(analysis::defaultBandChoices()[2].mhz, 3, '.')));
+    t->item(4, qout)->setText("");
+    QVERIFY(again.wait(5000));
+    QFile file(settings::fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(!file.readAll().contains("bands"), "a plan at its defaults leaves nothing in the settings");
 }
 
 // "Q for the tuning capacitor" on every band at the start-up entries and a 10 pF

@@ -1,5 +1,6 @@
 // The About and Help windows: their texts, places, clicks and what survives
 // closing and showing again.
+#include "isolatedsettings.h"
 #include "ui/common/captionzoom.h"
 #include "ui/info/aboutwindow.h"
 #include "ui/info/helpwindow.h"
@@ -21,6 +22,7 @@ class TestInfoHelp : public QObject {
     Q_OBJECT
 
 private:
+    test::IsolatedSettings settings_; // never the user's own
     std::unique_ptr<ui::MainWindow> main;
     AboutWindow* info = nullptr;
     HelpWindow* help = nullptr;

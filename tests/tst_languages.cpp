@@ -4,6 +4,7 @@
 // numbers and proper names. The command line's --help is checked the same way.
 // Counts take the numerus form of the language, and a language chosen in Help >
 // Language sets the number format too.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 
 #include "ui/common/application.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
-#include <QSettings>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -132,7 +132,6 @@ private slots:
     void initTestCase()
     {
         QVERIFY(settings_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         ui::prepareApplication();
     }
     void cleanup()
@@ -294,7 +293,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir settings_;
+    test::IsolatedSettings settings_;
 };
 
 QTEST_MAIN(TestLanguages)

@@ -1,6 +1,7 @@
 // The main window: its controls, places and start-up texts, the small handlers,
 // the band list under both decimal separators, a design pass started from the
 // schematic, the error display, the charts, the menus and the File menu's data.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 #include "windowcontrols.h"
 
@@ -106,6 +107,7 @@ private slots:
     void menuEntries();
 
 private:
+    test::IsolatedSettings settings_; // never the user's own
     MainWindow& window() { return *main_; }
     void makeWindow();
     QString text(const QString& control) const { return controls_.text(controlNamed(control)); }

@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
+#include <vector>
 
 using namespace anodyne;
 
@@ -30,6 +32,8 @@ private slots:
     void fieldValue_data();
     void fieldValue();
     void fieldValueNaN();
+    void roundTripIsTheTextsValue_data();
+    void roundTripIsTheTextsValue();
 };
 
 void TestNumText::fixed_data()
@@ -343,6 +347,70 @@ void TestNumText::fieldValueNaN()
     QCOMPARE(double(readFieldValue(*settings, "abc", '.')), 1.0);
     QCOMPARE(double(readFieldValue(fieldSpec(Field::Tq), "0.5", '.')), 1.0);
     QCOMPARE(double(readFieldValue(fieldSpec(Field::Ua), "20000", '.')), 20000.0);
+}
+
+// The pass and the sweeps read a value back as its text would give it without
+// writing the text where the rounding is plain. Against the text itself, to the
+// last bit: values right beside every half of the last place (floats, doubles
+// and long doubles), ties, zero and its sign, negatives, the ends of the range,
+// huge and non-finite values, for every field and for 0 to 4 places.
+void TestNumText::roundTripIsTheTextsValue_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::newRow("decimal point") << '.';
+    QTest::newRow("decimal comma") << ',';
+}
+
+void TestNumText::roundTripIsTheTextsValue()
+{
+    QFETCH(char, separator);
+    std::mt19937_64 random(20261213);
+    std::vector<long double> values{0.0L, -0.0L, 0.5L, -0.5L, 0.125L, 2.5L, 0.65L, 0.55L, 1e-30L, 1e9L, 1e12L, 9.5e18L,
+                                    std::numeric_limits<long double>::infinity()};
+    for (int i = 0; i < 4000; ++i) {
+        const int places = static_cast<int>(random() % 5);
+        const long double half = (static_cast<long double>(random() % 2000000) + 0.5L) / std::pow(10.0L, places);
+        values.push_back(half);
+        values.push_back(static_cast<float>(half));
+        values.push_back(static_cast<double>(half));
+        values.push_back(std::nextafter(static_cast<double>(half), 0.0));
+        values.push_back(std::nextafter(static_cast<double>(half), 1e300));
+        values.push_back(-half * (1.0L + 1e-7L));
+        values.push_back(std::ldexp(static_cast<long double>(random()), -static_cast<int>(random() % 70)));
+    }
+    const auto same = [](long double a, long double b) {
+        return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+    };
+    for (const long double v : values) {
+        for (int d = 0; d <= 4; ++d) {
+            const std::optional<long double> fast = plainFixedValue(v, d);
+            if (fast) {
+                const long double text = parseNumber(fixedText(v, d, separator), separator);
+                QVERIFY2(same(*fast, text), qPrintable(QStringLiteral("%1 at %2 places").arg(double(v)).arg(d)));
+            }
+        }
+        for (int f = 0; f <= static_cast<int>(Field::OutSweepHi); ++f) {
+            const NumericFieldSpec& spec = fieldSpec(static_cast<Field>(f));
+            long double expected = 0;
+            bool raised = false;
+            try {
+                expected = readFieldValue(spec, fieldValueText(spec, v, separator), separator);
+            } catch (const AppError&) {
+                raised = true;
+            }
+            if (raised) {
+                QVERIFY_THROWS_EXCEPTION(AppError, fieldRoundTrip(spec, v, separator));
+                continue;
+            }
+            QVERIFY2(same(fieldRoundTrip(spec, v, separator), expected), spec.symbol);
+            QVERIFY2(same(decimalsRoundTrip(spec, v, 1, separator),
+                          readFieldValue(spec, fixedText(v, 1, separator), separator)),
+                     spec.symbol);
+        }
+    }
+    // NaN: the text route raises, and so does the round trip.
+    QVERIFY_THROWS_EXCEPTION(AppError, fieldRoundTrip(fieldSpec(Field::Qol), std::nanl(""), separator));
+    QVERIFY(!plainFixedValue(std::nanl(""), 2));
 }
 
 QTEST_GUILESS_MAIN(TestNumText)

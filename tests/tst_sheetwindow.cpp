@@ -1,6 +1,7 @@
 // The design sheet window: where its menu sits, how it follows the main window's
 // passes, that its copy and its PDF carry the same figures as the sheet text,
 // and the Pi-L beside the Pi when the Pi-L is chosen.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 
 #include "ui/sheet/sheettext.h"
@@ -23,7 +24,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QSettings>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -96,14 +96,13 @@ private:
 
     std::unique_ptr<test::BoxGuard> guard_;
     std::unique_ptr<MainWindow> main_;
-    QTemporaryDir settingsDir_;
+    test::IsolatedSettings settings_;
 };
 
 void TestSheetWindow::initTestCase()
 {
     // The tank chosen is remembered: never in the user's own settings.
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.isValid());
     ui::prepareApplication();
 }
 
@@ -117,9 +116,9 @@ void TestSheetWindow::init()
 void TestSheetWindow::cleanup()
 {
     ui::setFileChooser({});
-    ui::setTankChoice({});
     ui::setConductionAngle(analysis::kDefaultConductionDegrees);
     main_.reset();
+    settings_.clear(); // the next test starts from the remembered defaults
     guard_.reset();
     QLocale::setDefault(QLocale(QLocale::C));
 }
@@ -364,7 +363,7 @@ void TestSheetWindow::piLBesideThePi()
     QFETCH(double, ohms);
     QFETCH(double, rm);
     const ui::TankChoice tank = piLWith(analysis::ImageChoice(choice), ohms);
-    ui::setTankChoice(tank);
+    main_->outputTank().setChoice(tank);
     clickSchematic();
     SheetWindow* w = openSheet();
     QVERIFY(w->hasPiLFigures());
@@ -436,7 +435,7 @@ void TestSheetWindow::piLThatCannotBeBuilt_data()
 void TestSheetWindow::piLThatCannotBeBuilt()
 {
     QFETCH(double, rm);
-    ui::setTankChoice(piLWith(analysis::ImageChoice::Custom, rm));
+    main_->outputTank().setChoice(piLWith(analysis::ImageChoice::Custom, rm));
     clickSchematic();
     SheetWindow* w = openSheet();
     QVERIFY(w->hasFigures());
@@ -476,10 +475,11 @@ void TestSheetWindow::tankChoiceIsRememberedAndFollowed()
     ohms->setValue(450);
     QVERIFY(w->plainText().contains("Rm 450.0 Ohm"));
 
-    QSettings stored(QSettings::NativeFormat, QSettings::UserScope, "Anodyne PA", "anodyne-pa");
-    QCOMPARE(stored.value("output/topology").toString(), QStringLiteral("pil"));
-    QCOMPARE(stored.value("output/imageChoice").toString(), QStringLiteral("custom"));
-    QCOMPARE(stored.value("output/imageOhms").toDouble(), 450.0);
+    QFile stored(settings::fileName());
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray file = stored.readAll();
+    for (const char* line : {"topology=pil\n", "imageChoice=custom\n", "imageOhms=450\n"})
+        QVERIFY2(file.contains(line), file.constData());
 
     main_->showBandTable();
     auto* table = main_->findChild<ui::BandTableWindow*>("BandTable");

@@ -2,6 +2,7 @@
 // screen, the start-up amplifier's nine HF bands against the tank built apart from
 // the window, its entries recomputing and remembered, the band plan followed, and
 // its CSV and clipboard text.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 #include "windowcontrols.h"
 
@@ -35,7 +36,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -113,7 +113,7 @@ private:
     }
     QAction* action(const char* name) { return main_->findChild<QAction*>(QString::fromLatin1(name)); }
 
-    QTemporaryDir settingsDir_;
+    test::IsolatedSettings settings_;
     QTemporaryDir dir_;
     std::unique_ptr<test::BoxGuard> guard_;
     std::unique_ptr<MainWindow> main_;
@@ -122,16 +122,14 @@ private:
 
 void TestTankWindow::initTestCase()
 {
-    QVERIFY(settingsDir_.isValid() && dir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.isValid() && dir_.isValid());
     ui::prepareApplication();
 }
 
 void TestTankWindow::init()
 {
     // Every test starts from the builder's defaults.
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Anodyne PA", "anodyne-pa").remove("tank");
+    settings_.clear();
     guard_ = std::make_unique<test::BoxGuard>();
     main_ = std::make_unique<MainWindow>();
     main_->show();
@@ -452,7 +450,7 @@ void TestTankWindow::followsThePiLChoice()
 {
     QVERIFY(openTank());
     QSignalSpy spy(tank_, &ui::TankWindow::recomputed);
-    ui::setTankChoice({analysis::OutputTopology::PiL, {}});
+    main_->outputTank().setChoice({analysis::OutputTopology::PiL, {}});
     QVERIFY(spy.wait(10000));
     const ui::TankRun& run = tank_->run();
     QCOMPARE(run.plan.bands.size(), std::size_t{9});
@@ -464,7 +462,7 @@ void TestTankWindow::followsThePiLChoice()
         QCOMPARE(run.bands[i].l2Uh, static_cast<double>(a.design.values.l2Uh));
         QVERIFY2(run.plan.bands[i].l2Uh > 0 && run.plan.bands[i].l2TapTurns > 0, row.band.c_str());
     }
-    ui::setTankChoice({});
+    main_->outputTank().setChoice({});
     QVERIFY(spy.wait(10000));
     QCOMPARE(tank_->run().plan.bands.front().l2Uh, 0.0);
 }
@@ -492,7 +490,7 @@ void TestTankWindow::entriesRemembered()
     QCOMPARE(got.loadSwr, 1.5);
     QCOMPARE(got.highBandWinding.pitchMm, set.highBandWinding.pitchMm);
     QCOMPARE(tank_->run().plan.coils.size(), std::size_t{1});
-    QVERIFY(!QDir(settingsDir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(!QDir(settings_.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestTankWindow::uncheckedBandDropped()

@@ -1,5 +1,6 @@
 // The texts the windows read come from a catalogue for the user's language when
 // there is one, and are their English sources otherwise.
+#include "isolatedsettings.h"
 #include "ui/common/language.h"
 #include "ui/common/texts.h"
 #include "ui/main/mainwindow.h"
@@ -41,6 +42,9 @@ private slots:
         MainWindow window;
         QCOMPARE(window.menuBar()->actions().constFirst()->text(), fileMenu);
     }
+
+private:
+    test::IsolatedSettings settings_; // never the user's own
 };
 
 QTEST_MAIN(TestTexts)

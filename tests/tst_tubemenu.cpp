@@ -2,6 +2,7 @@
 // listed, a tube applied to exactly its fields, Save / Rename / Delete answered
 // through the name seam and kept in the user's file, a damaged file reported
 // once while the program starts; and Help's Guide page and Language menu.
+#include "isolatedsettings.h"
 #include "boxguard.h"
 #include "windowcontrols.h"
 
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -91,7 +91,6 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         ui::prepareApplication();
     }
 
@@ -459,7 +458,7 @@ private:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QTemporaryDir settingsDir_;
+    test::IsolatedSettings settings_;
     std::unique_ptr<test::BoxGuard> guard_;
     std::unique_ptr<MainWindow> main_;
     std::deque<QString> answers_;

@@ -2,12 +2,14 @@
 // and their shortcuts, tooltips, the recent files, out-of-date results, a dark
 // desktop palette and a screen smaller than the window (this test runs on a
 // 1024 x 600 netbook screen).
+#include "isolatedsettings.h"
 #include "boxguard.h"
 #include "windowcontrols.h"
 
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"
 #include "ui/common/recentfiles.h"
+#include "ui/common/settingsnotice.h"
 #include "ui/common/spinfield.h"
 #include "ui/common/windowfit.h"
 #include "ui/info/aboutwindow.h"
@@ -20,6 +22,8 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +35,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -90,6 +93,9 @@ private slots:
     void everyEntryHasToolTip();
     void recentFilesList();
     void dialogsAndRecentEndToEnd();
+    void startupNamesCorrectedSettingsOnce_data();
+    void startupNamesCorrectedSettingsOnce();
+    void unwritableSettingsSaidOnce();
     void stoppedPassGreysUnreachedResults();
     void curveGreysWhenDesignChanges_data();
     void curveGreysWhenDesignChanges();
@@ -108,7 +114,7 @@ private:
     T* find(const QString& name) { return main_->findChild<T*>(name); }
     void clearBoxes() { guard_->boxes.clear(); }
 
-    QTemporaryDir settingsDir_;
+    test::IsolatedSettings settings_;
     std::unique_ptr<anodyne::test::BoxGuard> guard_;
     std::unique_ptr<MainWindow> main_;
     ui::ControlWidgets controls_;
@@ -116,8 +122,7 @@ private:
 
 void TestUsability::initTestCase()
 {
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.isValid());
     // A dark desktop's palette, there before the program sets its own.
     QApplication::setPalette(darkDesktop());
     ui::prepareApplication();
@@ -143,6 +148,67 @@ void TestUsability::cleanup()
     const bool noBoxes = guard_->boxes.empty();
     guard_.reset();
     QVERIFY2(noBoxes, "unexpected message box");
+}
+
+// Values a hand-edited settings file holds out of range: one box at start-up names
+// each key, what was stored and what it is now, in the user's notation; the next
+// start-up finds nothing to say.
+void TestUsability::startupNamesCorrectedSettingsOnce_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("diameterNow");
+    QTest::newRow("decimal point") << "en_US" << "0.05";
+    QTest::newRow("decimal comma") << "de_DE" << "0,05";
+}
+
+void TestUsability::startupNamesCorrectedSettingsOnce()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, diameterNow);
+    QLocale::setDefault(QLocale(locale));
+    settings_.clear();
+    QVERIFY(QDir().mkpath(QFileInfo(settings::fileName()).absolutePath()));
+    QFile file(settings::fileName());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[tank]\nloadSwr=10.0001\nmainCoil/diameterMm=0.01\n[ui]\nlanguage=fr\n"
+               "[bands]\n14/mhz=14.2\n");
+    file.close();
+    clearBoxes();
+    ui::correctSettingsAtStartup();
+    QCOMPARE(guard_->boxes.size(), std::size_t{1});
+    const QString said = guard_->boxes[0].text;
+    QCOMPARE(said.count('\n'), 3); // the intro and one line each; the frequency in range is not named
+    QVERIFY2(said.contains("tank/loadSwr: \"10.0001\" is now 10"), qPrintable(said));
+    QVERIFY2(said.contains("tank/mainCoil/diameterMm: \"0.01\" is now " + diameterNow), qPrintable(said));
+    QVERIFY2(said.contains("ui/language: \"fr\" cannot be used; the default is used"), qPrintable(said));
+    QCOMPARE(guard_->boxes[0].caption, QStringLiteral("Settings"));
+    clearBoxes();
+    ui::correctSettingsAtStartup();
+    QVERIFY(guard_->boxes.empty());
+}
+
+// A settings file that cannot be written (here a folder in its place): the first
+// change says so in one box, after the action; the next changes say nothing.
+void TestUsability::unwritableSettingsSaidOnce()
+{
+    QTemporaryDir blocked;
+    QVERIFY(blocked.isValid());
+    test::IsolatedSettings::point(blocked.path());
+    QVERIFY(QDir().mkpath(settings::fileName()));
+    ui::watchSettingsWrites();
+    clearBoxes();
+    ui::rememberDataFile(QStringLiteral("/data/a.amp"));
+    ui::rememberDataFile(QStringLiteral("/data/b.amp"));
+    QVERIFY(guard_->boxes.empty()); // not inside the action
+    QTRY_COMPARE(guard_->boxes.size(), std::size_t{1});
+    QVERIFY(guard_->boxes[0].text.contains(settings::fileName()));
+    QCOMPARE(ui::recentDataFiles().size(), 2); // remembered for this run
+    ui::rememberDataFile(QStringLiteral("/data/c.amp"));
+    QTest::qWait(20);
+    QCOMPARE(guard_->boxes.size(), std::size_t{1});
+    clearBoxes();
+    settings::setWriteFailureHandler({});
+    test::IsolatedSettings::point(settings_.folder());
 }
 
 // Labels over the picture, with and without their own white background.
@@ -289,7 +355,7 @@ void TestUsability::everyEntryHasToolTip()
 
 void TestUsability::recentFilesList()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Anodyne PA", "anodyne-pa").clear();
+    settings_.clear();
     for (int i = 1; i <= 9; ++i)
         ui::rememberDataFile(QStringLiteral("/data/f%1.amp").arg(i));
     ui::rememberDataFile(QStringLiteral("/data/f4.amp")); // again: moves up, not twice
@@ -305,7 +371,7 @@ void TestUsability::recentFilesList()
 // Open Recent, and its entry loads it.
 void TestUsability::dialogsAndRecentEndToEnd()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Anodyne PA", "anodyne-pa").clear();
+    settings_.clear();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QDir(dir.path()).mkdir("sub");

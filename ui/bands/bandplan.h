@@ -1,7 +1,8 @@
 // The bands the builder designs for: which are checked, each one's design
 // frequency, band edges and, where the builder gave one, its own output loaded
-// Q. The main window holds one plan; the band table edits it and the tank
-// builder reads it, both following changed().
+// Q. The main window holds one plan, remembered between runs (each band's check,
+// frequency and own Q); the band table edits it and the tank builder reads it,
+// both following changed(). It is the one source of each band's output Q.
 #pragma once
 
 #include "analysis/bandrunner.h"
@@ -26,6 +27,7 @@ signals:
     void changed();
 
 private:
+    std::vector<analysis::BandChoice> defaults_;
     std::vector<analysis::BandChoice> choices_;
 };
 

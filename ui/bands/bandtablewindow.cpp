@@ -43,8 +43,9 @@ using T = BandText;
 
 } // namespace
 
-BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan)
+BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank)
 {
     setObjectName(QStringLiteral("BandTable"));
     setWindowTitle(text(T::WindowTitle));
@@ -70,7 +71,7 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     // Two rows, so that the longer German and Russian captions keep the window
     // within a netbook's screen.
     auto* top = new QHBoxLayout;
-    top->addWidget(new TankChooser(this));
+    top->addWidget(new TankChooser(tank_, this));
     top->addStretch(1);
     top->addWidget(copy);
     top->addWidget(exportButton);
@@ -80,7 +81,7 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     tuning->addWidget(tuningQ);
     tuning->addStretch(1);
 
-    const QStringList titles = bandTableHeader(Wording::Translated, tankChoice().piL());
+    const QStringList titles = bandTableHeader(Wording::Translated, tank_.choice().piL());
     table_ = new QTableWidget(static_cast<int>(plan_.choices().size()), static_cast<int>(titles.size()), this);
     table_->setObjectName(QStringLiteral("BandTableWidget"));
     table_->setHorizontalHeaderLabels(titles);
@@ -117,8 +118,8 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     const auto forgetNotes = [this] { tuningNotes_.clear(); };
     connect(co1Minimum_, &QDoubleSpinBox::valueChanged, this, forgetNotes);
     connect(co1Minimum_, &QDoubleSpinBox::valueChanged, this, &BandTableWindow::scheduleRecompute);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, forgetNotes);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, &BandTableWindow::scheduleRecompute);
+    connect(&tank_, &OutputTank::changed, this, forgetNotes);
+    connect(&tank_, &OutputTank::changed, this, &BandTableWindow::scheduleRecompute);
     // The emitted 2f and 3f follow the design sheet's conduction angle.
     connect(&ConductionAngleNotifier::instance(), &ConductionAngleNotifier::changed, this,
             [this] { guarded([this] { fillTable(); }); });
@@ -164,7 +165,7 @@ void BandTableWindow::scheduleRecompute()
 void BandTableWindow::recompute()
 {
     pending_->stop();
-    const TankChoice tank = tankChoice();
+    const TankChoice& tank = tank_.choice();
     rows_ = analysis::runBands(entries_(), before_, plan_.choices(), co1MinimumPf(), tank.topology, tank.image);
     rowOfChoice_.assign(plan_.choices().size(), -1);
     int next = 0;
@@ -181,7 +182,7 @@ void BandTableWindow::fillTable()
     const char separator = userDecimalSeparator();
     // The columns of the rows shown (the tank chosen when there are none yet).
     const QStringList titles =
-        bandTableHeader(Wording::Translated, rows_.empty() ? tankChoice().piL() : hasPiLColumns(rows_));
+        bandTableHeader(Wording::Translated, rows_.empty() ? tank_.choice().piL() : hasPiLColumns(rows_));
     table_->setColumnCount(static_cast<int>(titles.size()));
     table_->setHorizontalHeaderLabels(titles);
     if (QTableWidgetItem* outputQ = table_->horizontalHeaderItem(kOutputQColumn))
@@ -326,7 +327,7 @@ void BandTableWindow::refuse(const QTableWidgetItem* item, const QString& typed,
 void BandTableWindow::setTuningCapacitorQs()
 {
     const DesignEntries entries = entries_();
-    const TankChoice tank = tankChoice();
+    const TankChoice& tank = tank_.choice();
     const char separator = userDecimalSeparator();
     std::vector<analysis::BandChoice> choices = plan_.choices();
     tuningNotes_.assign(choices.size(), QString());

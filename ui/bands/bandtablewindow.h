@@ -26,6 +26,7 @@ class QTimer;
 namespace anodyne::ui {
 
 class BandPlan;
+class OutputTank;
 
 class BandTableWindow : public QWidget {
     Q_OBJECT
@@ -40,7 +41,9 @@ public:
     // `entries` gives the main window's entries as they stand; `before` is the
     // state its last pass left (a plate load survives a pass with no tube type).
     using EntriesSource = std::function<DesignEntries()>;
-    BandTableWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, QWidget* parent);
+    // `plan` and `tank` are the main window's band plan and output tank, which the table follows and edits.
+    BandTableWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
+                    QWidget* parent);
 
     QTableWidget* table() const { return table_; }
     // The rows of the last recomputation, one per included band, in table order.
@@ -81,6 +84,7 @@ private:
     QDoubleSpinBox* co1Minimum_ = nullptr;
     QTimer* pending_ = nullptr;
     BandPlan& plan_;
+    OutputTank& tank_;
     std::vector<analysis::BandRow> rows_;
     std::vector<int> rowOfChoice_; // index into rows_ for each table row, -1 when not included
     std::vector<QString> tuningNotes_; // per table row: no Q keeps the tuning capacitor, else empty

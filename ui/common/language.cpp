@@ -1,8 +1,9 @@
 #include "ui/common/language.h"
 
+#include "report/settings.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QSettings>
 #include <QTranslator>
 
 namespace anodyne::ui {
@@ -20,14 +21,6 @@ QTranslator& toolkit()
     return t;
 }
 
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"),
-                     QStringLiteral("anodyne-pa"));
-}
-
-const QString kLanguageKey = QStringLiteral("ui/language");
-
 // The language whose typography the windows follow, once applyUiLanguage() has
 // run; the command line, which never calls it, writes numbers and units as in English.
 QLocale::Language& windowsLanguage()
@@ -36,23 +29,14 @@ QLocale::Language& windowsLanguage()
     return language;
 }
 
-// The stored names, in the order of UiLanguage.
-constexpr const char* kLanguageNames[] = {"system", "en", "de", "ru"};
-
 } // namespace
 
-UiLanguage chosenLanguage()
-{
-    const QString stored = settings().value(kLanguageKey).toString();
-    for (int i = 0; i < 4; ++i)
-        if (stored == QLatin1String(kLanguageNames[i]))
-            return static_cast<UiLanguage>(i);
-    return UiLanguage::System;
-}
+// The settings keep the choice by the names of the schema's row, in the order of UiLanguage.
+UiLanguage chosenLanguage() { return static_cast<UiLanguage>(settings::choice(settings::Key::Language)); }
 
 void setChosenLanguage(UiLanguage language)
 {
-    settings().setValue(kLanguageKey, QLatin1String(kLanguageNames[static_cast<int>(language)]));
+    settings::setChoice(settings::Key::Language, static_cast<int>(language));
 }
 
 QLocale uiLocale()

@@ -1,46 +1,19 @@
 #include "ui/common/recentfiles.h"
 
+#include "report/settings.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 
 namespace anodyne::ui {
-namespace {
 
-const QString kFolderKey = QStringLiteral("files/lastFolder");
-const QString kRecentKey = QStringLiteral("files/recent");
+using settings::Key;
 
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"),
-                     QStringLiteral("anodyne-pa"));
-}
+QString lastDataFolder() { return settings::path(Key::LastFolder); }
 
-void storeRecent(const QStringList& files)
-{
-    settings().setValue(kRecentKey, files);
-}
+void setLastDataFolder(const QString& folder) { settings::setPath(Key::LastFolder, folder); }
 
-} // namespace
-
-QString lastDataFolder() { return settings().value(kFolderKey).toString(); }
-
-void setLastDataFolder(const QString& folder) { settings().setValue(kFolderKey, folder); }
-
-QStringList recentDataFiles()
-{
-    QStringList files;
-    for (const QString& entry : settings().value(kRecentKey).toStringList()) {
-        if (files.size() == kRecentFileCount)
-            break;
-        if (entry.size() <= kLongestPath && QFile::encodeName(entry).size() <= kLongestPath &&
-            QDir::isAbsolutePath(entry) && !entry.endsWith(QLatin1Char('/')) && !entry.contains(QChar::Null) &&
-            !files.contains(entry))
-            files << entry;
-    }
-    return files;
-}
+QStringList recentDataFiles() { return settings::paths(Key::RecentFiles); }
 
 void rememberDataFile(const QString& path)
 {
@@ -48,14 +21,14 @@ void rememberDataFile(const QString& path)
     QStringList files = recentDataFiles();
     files.removeAll(file);
     files.prepend(file);
-    storeRecent(files.mid(0, kRecentFileCount));
+    settings::setPaths(Key::RecentFiles, files);
 }
 
 void forgetDataFile(const QString& path)
 {
     QStringList files = recentDataFiles();
     files.removeAll(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    storeRecent(files);
+    settings::setPaths(Key::RecentFiles, files);
 }
 
 } // namespace anodyne::ui

@@ -1,23 +1,17 @@
 // What the program remembers between runs about its data files: the folder the
 // file dialogs last showed and the files last opened or saved, newest first.
-// Kept in the user's settings (QSettings); tests point QSettings at a folder of
-// their own.
+// Kept in the user's settings (report/settings.h).
 #pragma once
 
 #include <QStringList>
 
 namespace anodyne::ui {
 
-inline constexpr int kRecentFileCount = 8;
-
 // The folder of the last file chosen in a file dialog; empty before the first.
 QString lastDataFolder();
 void setLastDataFolder(const QString& folder);
 
-// The longest path a file system takes (PATH_MAX); a longer entry is no file of ours.
-inline constexpr qsizetype kLongestPath = 4096;
-
-// The files last opened or saved, newest first, at most kRecentFileCount. Read
+// The files last opened or saved, newest first, at most as many as the settings keep (8). Read
 // defensively: an entry longer than a path can be, or not an absolute file name,
 // is dropped (hand-edited or damaged settings must not slow or break the menu).
 QStringList recentDataFiles();

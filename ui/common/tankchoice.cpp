@@ -1,6 +1,7 @@
 #include "ui/common/tankchoice.h"
 
 #include "design/numtext.h"
+#include "report/settings.h"
 #include "design/qstep.h"
 #include "tank/optionranges.h"
 
@@ -8,7 +9,6 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 
 namespace anodyne::ui {
 namespace {
@@ -17,71 +17,35 @@ using analysis::ImageChoice;
 using analysis::OutputTopology;
 using T = OutputTankText;
 
-const QString kTopologyKey = QStringLiteral("output/topology");
-const QString kImageKey = QStringLiteral("output/imageChoice");
-const QString kOhmsKey = QStringLiteral("output/imageOhms");
+using settings::Key;
 
-// The user's own Rm: any value the Pi-L could take; the design says when it is
-// not between Ra and Re.
-constexpr double kLeastOhms = tank::kImageRangeOhm.least;
-constexpr double kMostOhms = tank::kImageRangeOhm.most;
-
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"),
-                     QStringLiteral("anodyne-pa"));
-}
-
-QString imageName(ImageChoice c)
-{
-    switch (c) {
-    case ImageChoice::GeometricMean: return QStringLiteral("geometric");
-    case ImageChoice::Custom: return QStringLiteral("custom");
-    case ImageChoice::Default: break;
-    }
-    return QStringLiteral("default");
-}
+// The user's own Rm: any value the Pi-L could take (the settings' range); the
+// design says when it is not between Ra and Re.
+const settings::Rule& ohmsRule() { return settings::rule(Key::OutputImageOhms); }
 
 } // namespace
 
-TankChoice tankChoice()
+// The stored topology and image choice are the indices of the schema's names,
+// in the order of OutputTopology and ImageChoice.
+OutputTank::OutputTank(QObject* parent) : QObject(parent)
 {
-    const QSettings s = settings();
-    TankChoice c;
-    if (s.value(kTopologyKey).toString() == QLatin1String("pil"))
-        c.topology = OutputTopology::PiL;
-    const QString image = s.value(kImageKey).toString();
-    if (image == imageName(ImageChoice::GeometricMean))
-        c.image.choice = ImageChoice::GeometricMean;
-    else if (image == imageName(ImageChoice::Custom))
-        c.image.choice = ImageChoice::Custom;
-    bool ok = false;
-    const double ohms = s.value(kOhmsKey).toDouble(&ok);
-    if (ok && ohms >= kLeastOhms && ohms <= kMostOhms)
-        c.image.customOhms = ohms;
-    return c;
+    choice_.topology = static_cast<OutputTopology>(settings::choice(Key::OutputTopology));
+    choice_.image.choice = static_cast<ImageChoice>(settings::choice(Key::OutputImage));
+    choice_.image.customOhms = settings::number(Key::OutputImageOhms);
 }
 
-void setTankChoice(const TankChoice& choice)
+void OutputTank::setChoice(const TankChoice& choice)
 {
-    const TankChoice before = tankChoice();
-    {
-        QSettings s = settings();
-        s.setValue(kTopologyKey, choice.piL() ? QStringLiteral("pil") : QStringLiteral("pi"));
-        s.setValue(kImageKey, imageName(choice.image.choice));
-        s.setValue(kOhmsKey, static_cast<double>(choice.image.customOhms));
-    }
-    if (!(tankChoice() == before))
-        emit TankChoiceNotifier::instance().changed();
+    if (choice == choice_)
+        return;
+    choice_ = choice;
+    settings::setChoice(Key::OutputTopology, static_cast<int>(choice.topology));
+    settings::setChoice(Key::OutputImage, static_cast<int>(choice.image.choice));
+    settings::setNumber(Key::OutputImageOhms, static_cast<double>(choice.image.customOhms));
+    emit changed();
 }
 
-TankChoiceNotifier& TankChoiceNotifier::instance()
-{
-    static TankChoiceNotifier notifier;
-    return notifier;
-}
-
-TankChooser::TankChooser(QWidget* parent) : QWidget(parent)
+TankChooser::TankChooser(OutputTank& tank, QWidget* parent) : QWidget(parent), tank_(tank)
 {
     setObjectName(QStringLiteral("TankChooser"));
     auto* topologyLabel = new QLabel(text(T::Topology), this);
@@ -96,7 +60,7 @@ TankChooser::TankChooser(QWidget* parent) : QWidget(parent)
     imageLabel->setBuddy(image_);
     ohms_ = new QDoubleSpinBox(this);
     ohms_->setObjectName(QStringLiteral("TankImageOhms"));
-    ohms_->setRange(kLeastOhms, kMostOhms);
+    ohms_->setRange(ohmsRule().least, ohmsRule().most);
     ohms_->setDecimals(1);
     ohms_->setSuffix(text(T::ImageOhms));
     ohms_->setKeyboardTracking(false);
@@ -111,17 +75,17 @@ TankChooser::TankChooser(QWidget* parent) : QWidget(parent)
     layout->addWidget(image_);
     layout->addWidget(ohms_);
 
-    showStored();
-    connect(topology_, &QComboBox::currentIndexChanged, this, &TankChooser::store);
-    connect(image_, &QComboBox::currentIndexChanged, this, &TankChooser::store);
-    connect(ohms_, &QDoubleSpinBox::valueChanged, this, &TankChooser::store);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, &TankChooser::showStored);
+    showChoice();
+    connect(topology_, &QComboBox::currentIndexChanged, this, &TankChooser::pick);
+    connect(image_, &QComboBox::currentIndexChanged, this, &TankChooser::pick);
+    connect(ohms_, &QDoubleSpinBox::valueChanged, this, &TankChooser::pick);
+    connect(&tank_, &OutputTank::changed, this, &TankChooser::showChoice);
 }
 
-void TankChooser::showStored()
+void TankChooser::showChoice()
 {
     showing_ = true;
-    const TankChoice c = tankChoice();
+    const TankChoice c = tank_.choice();
     topology_->setCurrentIndex(c.piL() ? 1 : 0);
     image_->setCurrentIndex(static_cast<int>(c.image.choice));
     ohms_->setValue(static_cast<double>(c.image.customOhms));
@@ -130,7 +94,7 @@ void TankChooser::showStored()
     showing_ = false;
 }
 
-void TankChooser::store()
+void TankChooser::pick()
 {
     if (showing_)
         return;
@@ -138,8 +102,8 @@ void TankChooser::store()
     c.topology = topology_->currentIndex() == 1 ? OutputTopology::PiL : OutputTopology::Pi;
     c.image.choice = static_cast<ImageChoice>(image_->currentIndex());
     c.image.customOhms = ohms_->value();
-    setTankChoice(c);
-    showStored();
+    tank_.setChoice(c);
+    showChoice();
 }
 
 QString piLFaultWording(const analysis::PiLDesign& d, char sep, Wording wording)

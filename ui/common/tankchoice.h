@@ -1,7 +1,8 @@
 // The output tank the program designs beside the Pi: the Pi alone, or also the
-// Pi-L with its image resistance Rm. One setting of the program, remembered
-// between runs; every window that offers it holds a TankChooser and follows the
-// process-wide notifier, so a change in one window shows in all of them.
+// Pi-L with its image resistance Rm. One value of the program, remembered
+// between runs: the main window owns it (read from the settings once) and hands
+// it to every window that follows it; each of those that offers it holds a
+// TankChooser on it, so a change in one window shows in all of them.
 #pragma once
 
 #include "ui/common/texts.h"
@@ -27,31 +28,36 @@ struct TankChoice {
     }
 };
 
-// The remembered choice (the Pi with Rm 300 Ohm when none is stored).
-TankChoice tankChoice();
-// Stores the choice and tells every follower when it differs from the stored one.
-void setTankChoice(const TankChoice& choice);
-
-// Tells of every change of the stored choice.
-class TankChoiceNotifier : public QObject {
+// The one output-tank value: the remembered choice when made (the Pi with Rm
+// 300 Ohm when none is stored), kept in the settings on every change.
+class OutputTank : public QObject {
     Q_OBJECT
 public:
-    static TankChoiceNotifier& instance();
+    explicit OutputTank(QObject* parent = nullptr);
+
+    const TankChoice& choice() const { return choice_; }
+    // Takes the choice and stores it; tells every follower when it differs.
+    void setChoice(const TankChoice& choice);
+
 signals:
     void changed();
+
+private:
+    TankChoice choice_;
 };
 
 // Two lists and a field: the topology, how Rm is chosen, and the user's own Rm.
-// It shows the stored choice and stores what the user picks.
+// It shows the tank's choice and hands it what the user picks.
 class TankChooser : public QWidget {
     Q_OBJECT
 public:
-    explicit TankChooser(QWidget* parent = nullptr);
+    TankChooser(OutputTank& tank, QWidget* parent);
 
 private:
-    void showStored();
-    void store();
+    void showChoice();
+    void pick();
 
+    OutputTank& tank_;
     QComboBox* topology_ = nullptr;
     QComboBox* image_ = nullptr;
     QDoubleSpinBox* ohms_ = nullptr;

@@ -162,10 +162,14 @@ enum class HelpText {
     LanguageNotice,
 };
 
+// What is said about the remembered settings (context "Settings").
+enum class SettingsText { Caption, CorrectedIntro, CorrectedValue, CorrectedToDefault, WriteFailed };
+
 QString text(Text which);
 QString text(PresetText which);
 // A text that holds a count (%n), in the numerus form the language takes for `n`.
 QString countText(PresetText which, int n);
+QString text(SettingsText which);
 QString text(HelpText which);
 // The Guide page: how to use the program, its keys, the design sheet, the band
 // table and the command line, as rich text.

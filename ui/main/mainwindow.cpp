@@ -81,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent)
     about_ = new AboutWindow(this);
     help_ = new HelpWindow(this);
     bandPlan_ = new BandPlan(this);
+    outputTank_ = new OutputTank(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -236,9 +237,8 @@ void MainWindow::saveFile()
 namespace {
 // The Pi-L chosen as the output tank, at the Pi's loaded Q as the design sheet
 // shows it; none with the Pi chosen.
-std::optional<analysis::PiLDesign> chosenPiL(const DesignState& s)
+std::optional<analysis::PiLDesign> chosenPiL(const DesignState& s, const TankChoice& tank)
 {
-    const TankChoice tank = tankChoice();
     if (!tank.piL())
         return std::nullopt;
     return analysis::designPiL(analysis::piLEntriesOf(s, s.Qol, tank.image));
@@ -259,7 +259,7 @@ void MainWindow::exportNetlist()
         return;
     }
     // With the Pi-L chosen the deck holds the Pi-L, or nothing when it cannot be built.
-    const std::optional<analysis::PiLDesign> piL = chosenPiL(lastComplete_->state);
+    const std::optional<analysis::PiLDesign> piL = chosenPiL(lastComplete_->state, outputTank_->choice());
     if (piL && !piL->designed()) {
         showInformation(text(MainText::NetlistRefused).arg(piLFaultWording(*piL, controls_.decimalSeparator())),
                         text(MainText::NetlistTitle));
@@ -287,7 +287,7 @@ void MainWindow::showAbout() { about_->showWindow(); }
 void MainWindow::showDesignSheet()
 {
     if (sheet_.isNull()) {
-        sheet_ = new SheetWindow(this);
+        sheet_ = new SheetWindow(*outputTank_, this);
         connect(this, &MainWindow::designPassed, sheet_, &SheetWindow::followPass);
         if (lastPass_)
             sheet_->followPass(*lastPass_);
@@ -300,7 +300,7 @@ void MainWindow::showDesignSheet()
 void MainWindow::showBandTable()
 {
     if (bandTable_.isNull()) {
-        bandTable_ = new BandTableWindow([this] { return entries(); }, state_, *bandPlan_, this);
+        bandTable_ = new BandTableWindow([this] { return entries(); }, state_, *bandPlan_, *outputTank_, this);
         connect(this, &MainWindow::entriesChanged, bandTable_, &BandTableWindow::entriesChanged);
         connect(this, &MainWindow::designPassed, bandTable_, &BandTableWindow::followPass);
     }
@@ -312,7 +312,7 @@ void MainWindow::showBandTable()
 void MainWindow::showTankBuilder()
 {
     if (tank_.isNull()) {
-        tank_ = new TankWindow([this] { return entries(); }, state_, *bandPlan_, this);
+        tank_ = new TankWindow([this] { return entries(); }, state_, *bandPlan_, *outputTank_, this);
         connect(this, &MainWindow::entriesChanged, tank_, &TankWindow::entriesChanged);
         connect(this, &MainWindow::designPassed, tank_, &TankWindow::followPass);
     }

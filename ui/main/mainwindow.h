@@ -12,7 +12,8 @@
 // to the .amp reader and writer (datafile/, through filehandlers), and writes
 // loaded entries back through the presenter. The window owns its other windows:
 // About and Help, and the design sheet, band table and tank builder, made when first opened,
-// which follow designPassed() and entriesChanged(). Every handler runs guarded:
+// which follow designPassed() and entriesChanged(). It owns the values those windows share,
+// read from the settings once: the band plan and the output tank, handed to each of them. Every handler runs guarded:
 // an error that escapes it is shown by the error display and the program goes on.
 #pragma once
 
@@ -36,6 +37,7 @@ class AboutWindow;
 class BandPlan;
 class BandTableWindow;
 class HelpWindow;
+class OutputTank;
 class Schematic;
 class SheetWindow;
 class SwrChart;
@@ -61,6 +63,8 @@ public:
     TubeMenu* tubeMenu() const { return tubeMenu_; }
     // The bands the band table and the tank builder design for.
     BandPlan& bandPlan() const { return *bandPlan_; }
+    // The output tank (Pi or Pi-L and Rm) the design sheet, band table and tank builder follow.
+    OutputTank& outputTank() const { return *outputTank_; }
 
     // The program's main window ends the program when it closes (after its zoom).
     void setEndsProgramOnClose(bool ends) { endsProgram_ = ends; }
@@ -118,6 +122,7 @@ private:
     HelpWindow* help_ = nullptr;
     TubeMenu* tubeMenu_ = nullptr;
     BandPlan* bandPlan_ = nullptr;
+    OutputTank* outputTank_ = nullptr;
     QPointer<SheetWindow> sheet_;
     QPointer<BandTableWindow> bandTable_;
     QPointer<TankWindow> tank_;

@@ -5,6 +5,7 @@
 #include "ui/main/presenter.h"
 
 #include "datafile/textfile.h"
+#include "report/settings.h"
 
 #include <QAction>
 #include <QDir>
@@ -84,8 +85,12 @@ void setBuiltInTubes(std::optional<std::vector<TubePreset>> tubes) { builtInOver
 
 QString userTubePresetsPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("tubes.ini"));
+    const QString chosen = settings::path(settings::Key::PresetsFile);
+    if (!chosen.isEmpty())
+        return chosen;
+    // The data folder named after the program alone, whatever the organisation name.
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+        .filePath(QStringLiteral("anodyne-pa/tubes.ini"));
 }
 
 TubeMenu::TubeMenu(QMenu* menu, WindowView& view, QWidget* window)

@@ -36,7 +36,8 @@ struct NameQuestion {
 using NameAnswerer = std::function<std::optional<QString>(const NameQuestion&)>;
 void setNameAnswerer(NameAnswerer answerer);
 
-// The user's presets file: tubes.ini in the application's data folder.
+// The user's presets file: the one the settings name, else tubes.ini in the
+// program's data folder (~/.local/share/anodyne-pa/ on Linux).
 QString userTubePresetsPath();
 // The built-in list the menu offers; tests give their own (nothing: the program's).
 void setBuiltInTubes(std::optional<std::vector<TubePreset>> tubes);

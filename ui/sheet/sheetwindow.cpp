@@ -48,7 +48,7 @@ QPushButton* button(QWidget* parent, const char* objectName, T caption)
 
 } // namespace
 
-SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+SheetWindow::SheetWindow(OutputTank& tank, QWidget* parent) : QWidget(parent, Qt::Window), tank_(tank)
 {
     setObjectName(QStringLiteral("SheetWindow"));
     setWindowTitle(text(T::WindowTitle));
@@ -86,7 +86,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* layout = new QVBoxLayout(this);
     auto* choices = new QHBoxLayout;
-    choices->addWidget(new TankChooser(this));
+    choices->addWidget(new TankChooser(tank_, this));
     choices->addSpacing(16);
     choices->addWidget(new ConductionAngleField(this));
     choices->addStretch(1);
@@ -102,7 +102,7 @@ SheetWindow::SheetWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(print_, &QPushButton::clicked, this, [this] { guarded([this] { print(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this,
+    connect(&tank_, &OutputTank::changed, this,
             [this] { guarded([this] { followTankChoice(); }); });
     // The emitted harmonics follow the conduction angle, the supply's table its entries.
     connect(&ConductionAngleNotifier::instance(), &ConductionAngleNotifier::changed, this,
@@ -154,7 +154,7 @@ void SheetWindow::showDesign(const DesignState& state, char separator)
 {
     analysis_ = analysis::analyseDesign(state);
     // The Pi-L at the Pi's loaded Q: the plate side is the same L section in both.
-    const TankChoice tank = tankChoice();
+    const TankChoice& tank = tank_.choice();
     piL_.reset();
     if (tank.piL())
         piL_ = analysis::analysePiL(state, state.Qol, tank.image);

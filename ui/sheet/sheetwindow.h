@@ -26,10 +26,13 @@ QT_END_NAMESPACE
 
 namespace anodyne::ui {
 
+class OutputTank;
+
 class SheetWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SheetWindow(QWidget* parent = nullptr);
+    // `tank` is the program's output tank, which the sheet follows and offers.
+    SheetWindow(OutputTank& tank, QWidget* parent);
 
     // A design pass has ended: its design, or why there is none.
     void followPass(const anodyne::DesignResult& result);
@@ -53,6 +56,7 @@ public:
     void print();
 
 private:
+    OutputTank& tank_;
     void setFiguresVisible(bool visible);
 
     const analysis::PiLAnalysis* shownPiL() const { return piL_ ? &*piL_ : nullptr; }

@@ -1,6 +1,6 @@
 #include "ui/tank/tanksettings.h"
 
-#include <QSettings>
+#include "report/settings.h"
 
 #include <cmath>
 
@@ -8,12 +8,6 @@ namespace anodyne::ui {
 namespace {
 
 constexpr int kNoGauge = -99;
-
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"),
-                     QStringLiteral("anodyne-pa"));
-}
 
 WindingEntries entriesOf(const tank::Winding& w)
 {
@@ -45,32 +39,35 @@ tank::Winding windingOf(const WindingEntries& e)
     return w;
 }
 
-double number(const QSettings& s, const QString& key, double fallback, double least, double most)
-{
-    bool ok = false;
-    const double v = s.value(key).toDouble(&ok);
-    return ok && std::isfinite(v) && v >= least && v <= most ? v : fallback;
-}
+using settings::Key;
 
-WindingEntries loadWinding(const QSettings& s, const QString& prefix, const WindingEntries& fallback)
+// A winding's keys in the schema.
+struct WindingKeys {
+    Key form, conductor, awg, diameter, pitch;
+};
+constexpr WindingKeys kMainCoilKeys{Key::MainCoilFormMm, Key::MainCoilConductor, Key::MainCoilAwg,
+                                    Key::MainCoilDiameterMm, Key::MainCoilPitchMm};
+constexpr WindingKeys kHighBandKeys{Key::HighBandFormMm, Key::HighBandConductor, Key::HighBandAwg,
+                                    Key::HighBandDiameterMm, Key::HighBandPitchMm};
+
+WindingEntries loadWinding(const WindingKeys& k)
 {
     WindingEntries e;
-    e.formDiameterMm = number(s, prefix + QStringLiteral("/formMm"), fallback.formDiameterMm, 1, 1000);
-    const double kind = number(s, prefix + QStringLiteral("/conductor"), static_cast<double>(fallback.conductor), 0, 2);
-    e.conductor = static_cast<ConductorChoice>(static_cast<int>(kind));
-    e.awg = static_cast<int>(number(s, prefix + QStringLiteral("/awg"), fallback.awg, -3, 40));
-    e.diameterMm = number(s, prefix + QStringLiteral("/diameterMm"), fallback.diameterMm, 0.05, 100);
-    e.pitchMm = number(s, prefix + QStringLiteral("/pitchMm"), fallback.pitchMm, 0.05, 200);
+    e.formDiameterMm = settings::number(k.form);
+    e.conductor = static_cast<ConductorChoice>(settings::number(k.conductor));
+    e.awg = static_cast<int>(settings::number(k.awg));
+    e.diameterMm = settings::number(k.diameter);
+    e.pitchMm = settings::number(k.pitch);
     return e;
 }
 
-void saveWinding(QSettings& s, const QString& prefix, const WindingEntries& e)
+void saveWinding(const WindingKeys& k, const WindingEntries& e)
 {
-    s.setValue(prefix + QStringLiteral("/formMm"), e.formDiameterMm);
-    s.setValue(prefix + QStringLiteral("/conductor"), static_cast<int>(e.conductor));
-    s.setValue(prefix + QStringLiteral("/awg"), e.awg);
-    s.setValue(prefix + QStringLiteral("/diameterMm"), e.diameterMm);
-    s.setValue(prefix + QStringLiteral("/pitchMm"), e.pitchMm);
+    settings::setNumber(k.form, e.formDiameterMm);
+    settings::setNumber(k.conductor, static_cast<int>(e.conductor));
+    settings::setNumber(k.awg, e.awg);
+    settings::setNumber(k.diameter, e.diameterMm);
+    settings::setNumber(k.pitch, e.pitchMm);
 }
 
 } // namespace
@@ -118,36 +115,32 @@ tank::TankOptions tankOptions(const TankEntries& e)
 
 TankEntries loadTankEntries()
 {
-    const TankEntries d = defaultTankEntries();
-    const QSettings s = settings();
     TankEntries e;
-    e.mainCoil = loadWinding(s, QStringLiteral("tank/mainCoil"), d.mainCoil);
-    e.highBandCoil = s.value(QStringLiteral("tank/highBandCoil"), d.highBandCoil).toBool();
-    e.highBandWinding = loadWinding(s, QStringLiteral("tank/highBandWinding"), d.highBandWinding);
-    e.highBandFromMHz = number(s, QStringLiteral("tank/highBandFromMHz"), d.highBandFromMHz, 1, 1000);
-    e.unusedTurns = s.value(QStringLiteral("tank/unusedShorted"), false).toBool() ? tank::UnusedTurns::Shorted
-                                                                                  : tank::UnusedTurns::Open;
-    e.loadSwr = number(s, QStringLiteral("tank/loadSwr"), d.loadSwr, 1, 10);
-    e.tuningMinimumPf = number(s, QStringLiteral("tank/tuningMinimumPf"), d.tuningMinimumPf, 0, 1000);
-    e.qInPlaceFactor = number(s, QStringLiteral("tank/qInPlaceFactor"), d.qInPlaceFactor, 0.05, 1);
-    e.ambientC = number(s, QStringLiteral("tank/ambientC"), d.ambientC, tank::kLeastAmbientC, tank::kMostAmbientC);
-    e.leadLengthMm = number(s, QStringLiteral("tank/leadLengthMm"), d.leadLengthMm, 0, 1000);
+    e.mainCoil = loadWinding(kMainCoilKeys);
+    e.highBandCoil = settings::flag(Key::HighBandCoil);
+    e.highBandWinding = loadWinding(kHighBandKeys);
+    e.highBandFromMHz = settings::number(Key::HighBandFromMHz);
+    e.unusedTurns = settings::flag(Key::UnusedTurnsShorted) ? tank::UnusedTurns::Shorted : tank::UnusedTurns::Open;
+    e.loadSwr = settings::number(Key::LoadSwr);
+    e.tuningMinimumPf = settings::number(Key::TuningMinimumPf);
+    e.qInPlaceFactor = settings::number(Key::QInPlaceFactor);
+    e.ambientC = settings::number(Key::AmbientC);
+    e.leadLengthMm = settings::number(Key::LeadLengthMm);
     return e;
 }
 
 void saveTankEntries(const TankEntries& e)
 {
-    QSettings s = settings();
-    saveWinding(s, QStringLiteral("tank/mainCoil"), e.mainCoil);
-    s.setValue(QStringLiteral("tank/highBandCoil"), e.highBandCoil);
-    saveWinding(s, QStringLiteral("tank/highBandWinding"), e.highBandWinding);
-    s.setValue(QStringLiteral("tank/highBandFromMHz"), e.highBandFromMHz);
-    s.setValue(QStringLiteral("tank/unusedShorted"), e.unusedTurns == tank::UnusedTurns::Shorted);
-    s.setValue(QStringLiteral("tank/loadSwr"), e.loadSwr);
-    s.setValue(QStringLiteral("tank/tuningMinimumPf"), e.tuningMinimumPf);
-    s.setValue(QStringLiteral("tank/qInPlaceFactor"), e.qInPlaceFactor);
-    s.setValue(QStringLiteral("tank/ambientC"), e.ambientC);
-    s.setValue(QStringLiteral("tank/leadLengthMm"), e.leadLengthMm);
+    saveWinding(kMainCoilKeys, e.mainCoil);
+    settings::setFlag(Key::HighBandCoil, e.highBandCoil);
+    saveWinding(kHighBandKeys, e.highBandWinding);
+    settings::setNumber(Key::HighBandFromMHz, e.highBandFromMHz);
+    settings::setFlag(Key::UnusedTurnsShorted, e.unusedTurns == tank::UnusedTurns::Shorted);
+    settings::setNumber(Key::LoadSwr, e.loadSwr);
+    settings::setNumber(Key::TuningMinimumPf, e.tuningMinimumPf);
+    settings::setNumber(Key::QInPlaceFactor, e.qInPlaceFactor);
+    settings::setNumber(Key::AmbientC, e.ambientC);
+    settings::setNumber(Key::LeadLengthMm, e.leadLengthMm);
 }
 
 } // namespace anodyne::ui

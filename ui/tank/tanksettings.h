@@ -37,8 +37,8 @@ tank::TankOptions tankOptions(const TankEntries& entries);
 // The gauge whose diameter is `mm` (to a nanometre), or none: -99.
 int awgOfDiameter(double mm);
 
-// The entries of the last run, each one the default where the settings hold none
-// or one out of its range.
+// The entries of the last run, each one the default where the settings hold none,
+// held to its range (report/settings.h).
 TankEntries loadTankEntries();
 void saveTankEntries(const TankEntries& entries);
 

@@ -16,6 +16,7 @@
 
 #include "design/numtext.h"
 #include "tank/optionranges.h"
+#include "report/settings.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -45,11 +46,12 @@ const QColor kMarked(255, 224, 178); // light enough that the numbers stay reada
 
 using T = TankText;
 
-QDoubleSpinBox* spin(QWidget* parent, const char* name, double least, double most, int decimals, double step)
+// A field for a remembered entry: the range its settings key holds it to.
+QDoubleSpinBox* spin(QWidget* parent, const char* name, settings::Key key, int decimals, double step)
 {
     auto* s = new QDoubleSpinBox(parent);
     s->setObjectName(QString::fromLatin1(name));
-    s->setRange(least, most);
+    s->setRange(settings::rule(key).least, settings::rule(key).most);
     s->setDecimals(decimals);
     s->setSingleStep(step);
     return s;
@@ -57,8 +59,9 @@ QDoubleSpinBox* spin(QWidget* parent, const char* name, double least, double mos
 
 } // namespace
 
-TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan)
+TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank)
 {
     setObjectName(QStringLiteral("TankBuilder"));
     setWindowTitle(text(T::WindowTitle));
@@ -107,7 +110,7 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     // The Pi or Pi-L, one setting of the program shared with the sheet and the band table.
-    layout->addWidget(new TankChooser(this));
+    layout->addWidget(new TankChooser(tank_, this));
     layout->addWidget(entriesPanel);
     layout->addWidget(tabs, 1);
     layout->addLayout(buttons_);
@@ -118,7 +121,7 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
     connect(&plan_, &BandPlan::changed, this, &TankWindow::scheduleRecompute);
-    connect(&TankChoiceNotifier::instance(), &TankChoiceNotifier::changed, this, &TankWindow::scheduleRecompute);
+    connect(&tank_, &OutputTank::changed, this, &TankWindow::scheduleRecompute);
 
     setTankEntries(loadTankEntries());
 }
@@ -134,8 +137,7 @@ QWidget* TankWindow::makeEntries()
     highGroup_->setObjectName(QStringLiteral("HighCoilGroup"));
     highGroup_->setCheckable(true);
     highCoil_ = new WindingEditor(QStringLiteral("HighCoil"), highGroup_);
-    highFrom_ = spin(highGroup_, "HighCoilFrom", tank::kHighBandFromRangeMHz.least, tank::kHighBandFromRangeMHz.most,
-                     3, 1);
+    highFrom_ = spin(highGroup_, "HighCoilFrom", settings::Key::HighBandFromMHz, 3, 1);
     highCoil_->form()->addRow(text(T::HighFromMhz), highFrom_);
     (new QVBoxLayout(highGroup_))->addWidget(highCoil_);
 
@@ -143,15 +145,14 @@ QWidget* TankWindow::makeEntries()
     unused_ = new QComboBox(tankGroup);
     unused_->setObjectName(QStringLiteral("UnusedTurnsCombo"));
     unused_->addItems({text(T::UnusedOpen), text(T::UnusedShorted)});
-    swr_ = spin(tankGroup, "LoadSwrSpin", tank::kLoadSwrRange.least, tank::kLoadSwrRange.most, 2, 0.1);
-    minimum_ = spin(tankGroup, "TuningMinimumSpin", tank::kTuningMinimumRangePf.least,
-                    tank::kTuningMinimumRangePf.most, 1, 1);
+    swr_ = spin(tankGroup, "LoadSwrSpin", settings::Key::LoadSwr, 2, 0.1);
+    minimum_ = spin(tankGroup, "TuningMinimumSpin", settings::Key::TuningMinimumPf, 1, 1);
     // The coil as wound: its Q in place, its copper's temperature, its taps' leads.
-    qFactor_ = spin(tankGroup, "QInPlaceSpin", 0.05, 1, 2, 0.05);
+    qFactor_ = spin(tankGroup, "QInPlaceSpin", settings::Key::QInPlaceFactor, 2, 0.05);
     qFactor_->setToolTip(text(CoilText::QFactorTip));
-    ambient_ = spin(tankGroup, "AmbientSpin", tank::kLeastAmbientC, tank::kMostAmbientC, 0, 1);
+    ambient_ = spin(tankGroup, "AmbientSpin", settings::Key::AmbientC, 0, 1);
     ambient_->setToolTip(text(CoilText::AmbientTip));
-    lead_ = spin(tankGroup, "TapLeadSpin", 0, 1000, 0, 5);
+    lead_ = spin(tankGroup, "TapLeadSpin", settings::Key::LeadLengthMm, 0, 5);
     lead_->setToolTip(text(CoilText::LeadTip));
     auto* copy = new QPushButton(text(T::Copy), tankGroup);
     copy->setObjectName(QStringLiteral("CopyButton"));
@@ -259,7 +260,7 @@ void TankWindow::scheduleRecompute()
 void TankWindow::recompute()
 {
     pending_->stop();
-    run_ = runTank(entries_(), before_, plan_.choices(), tankOptions(tankEntries()), tankChoice());
+    run_ = runTank(entries_(), before_, plan_.choices(), tankOptions(tankEntries()), tank_.choice());
     fill();
     emit recomputed();
 }

@@ -27,6 +27,7 @@ class QTimer;
 namespace anodyne::ui {
 
 class BandPlan;
+class OutputTank;
 class CoilDrawing;
 class WindingEditor;
 
@@ -34,7 +35,7 @@ class TankWindow : public QWidget {
     Q_OBJECT
 public:
     using EntriesSource = std::function<DesignEntries()>;
-    TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, QWidget* parent);
+    TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank, QWidget* parent);
 
     QTableWidget* table() const { return table_; }
     const TankRun& run() const { return run_; }
@@ -69,6 +70,7 @@ private:
     EntriesSource entries_;
     DesignState before_;
     BandPlan& plan_;
+    OutputTank& tank_;
     TankRun run_;
     WindingEditor* mainCoil_ = nullptr;
     QGroupBox* highGroup_ = nullptr;

@@ -3,6 +3,8 @@
 #include "ui/common/texts.h"
 #include "tank/optionranges.h"
 
+#include "report/settings.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -15,11 +17,12 @@ namespace {
 
 using T = TankText;
 
-QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, double least, double most)
+// Both windings' entries keep to the same ranges; the settings hold them.
+QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, settings::Key key)
 {
     auto* spin = new QDoubleSpinBox(parent);
     spin->setObjectName(name);
-    spin->setRange(least, most);
+    spin->setRange(settings::rule(key).least, settings::rule(key).most);
     spin->setDecimals(2);
     spin->setSingleStep(0.5);
     return spin;
@@ -29,18 +32,17 @@ QDoubleSpinBox* millimetres(QWidget* parent, const QString& name, double least, 
 
 WindingEditor::WindingEditor(const QString& prefix, QWidget* parent) : QWidget(parent)
 {
-    formDiameter_ = millimetres(this, prefix + QStringLiteral("Form"), tank::kFormDiameterRangeMm.least,
-                                tank::kFormDiameterRangeMm.most);
+    formDiameter_ = millimetres(this, prefix + QStringLiteral("Form"), settings::Key::MainCoilFormMm);
     conductor_ = new QComboBox(this);
     conductor_->setObjectName(prefix + QStringLiteral("Conductor"));
     conductor_->addItems({text(T::RoundWireAwg), text(T::RoundWireMm), text(T::TubingMm)});
     awg_ = new QSpinBox(this);
     awg_->setObjectName(prefix + QStringLiteral("Awg"));
-    // 0 and below are the aught gauges
-    awg_->setRange(static_cast<int>(tank::kAwgRange.least), static_cast<int>(tank::kAwgRange.most));
-    diameter_ = millimetres(this, prefix + QStringLiteral("Diameter"), tank::kConductorRangeMm.least,
-                            tank::kConductorRangeMm.most);
-    pitch_ = millimetres(this, prefix + QStringLiteral("Pitch"), tank::kPitchRangeMm.least, tank::kPitchRangeMm.most);
+    // 4/0 .. 40; 0 and below are the aught gauges
+    awg_->setRange(static_cast<int>(settings::rule(settings::Key::MainCoilAwg).least),
+                   static_cast<int>(settings::rule(settings::Key::MainCoilAwg).most));
+    diameter_ = millimetres(this, prefix + QStringLiteral("Diameter"), settings::Key::MainCoilDiameterMm);
+    pitch_ = millimetres(this, prefix + QStringLiteral("Pitch"), settings::Key::MainCoilPitchMm);
 
     auto* size = new QHBoxLayout;
     size->setContentsMargins(0, 0, 0, 0);

@@ -3110,4 +3110,27 @@ Achten Sie auf Updates.</translation>
         <translation>Belastete Güte = Re / XC1, wie dieses Programm sie definiert. Pi-Filter-Tabellen der Handbücher seit Mitte der 1990er geben die Arbeitsgüte XL / Rv (= Q1 + Q2) an, die für dasselbe Netzwerk höher ist: vergleichen Sie die Güte einer Tabelle mit der Arbeitsgüte im Auslegungsblatt.</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>These remembered settings were outside their ranges and have been corrected:</source>
+        <translation>Diese gespeicherten Einstellungen lagen außerhalb ihres Bereichs und wurden berichtigt:</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3</source>
+        <translation>%1: %2 ist jetzt %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be used; the default is used</source>
+        <translation>%1: %2 ist nicht verwendbar; der Standardwert gilt</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written. Your choices hold until the program ends, but will not be remembered for the next run.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden. Ihre Einstellungen gelten bis zum Programmende, werden aber beim nächsten Start nicht mehr bekannt sein.</translation>
+    </message>
+</context>
 </TS>

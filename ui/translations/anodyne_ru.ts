@@ -3113,4 +3113,27 @@ Check updates.</source>
         <translation>Нагруженная добротность = Re / XC1, как её определяет эта программа. Таблицы П-контуров в справочниках с середины 1990-х дают рабочую добротность XL / Rv (= Q1 + Q2), которая для того же контура выше: сравнивайте добротность из таблицы с рабочей добротностью в расчётном листе.</translation>
     </message>
 </context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>These remembered settings were outside their ranges and have been corrected:</source>
+        <translation>Эти сохранённые настройки выходили за допустимые пределы и исправлены:</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3</source>
+        <translation>%1: %2 теперь %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 cannot be used; the default is used</source>
+        <translation>%1: %2 не подходит; взято значение по умолчанию</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written. Your choices hold until the program ends, but will not be remembered for the next run.</source>
+        <translation>Файл настроек %1 недоступен для записи. Выбранные значения действуют до закрытия программы, но при следующем запуске не сохранятся.</translation>
+    </message>
+</context>
 </TS>

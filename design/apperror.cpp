@@ -1,0 +1,7 @@
+#include "apperror.h"
+
+namespace anodyne {
+
+void raiseArithmeticFault(ErrorKind kind) { throw AppError(kind); }
+
+} // namespace anodyne

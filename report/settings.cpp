@@ -1,0 +1,304 @@
+#include "report/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QSettings>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace anodyne::settings {
+namespace {
+
+#define ANODYNE_SETTING_RULE(name, key, kind, fallback, least, most, names)                                     \
+    Rule{Key::name, key, Kind::kind, fallback, least, most, names},
+const std::array kRules{ANODYNE_SETTINGS(ANODYNE_SETTING_RULE)};
+#undef ANODYNE_SETTING_RULE
+
+// The longest path a file system takes (PATH_MAX); a longer one is no file of ours.
+constexpr qsizetype kLongestPath = 4096;
+
+// The one place the program's settings are opened: the file of the organisation
+// and application names main sets.
+QSettings opened() { return QSettings(); }
+
+struct WriteWatch {
+    std::function<void(const QString&)> handler;
+    bool said = false;
+};
+
+WriteWatch& writeWatch()
+{
+    static WriteWatch watch;
+    return watch;
+}
+
+// What could not be written, by key (an invalid value: removed), so that it
+// holds until the program ends.
+QHash<QString, QVariant>& unwritten()
+{
+    static QHash<QString, QVariant> values;
+    return values;
+}
+
+// Writes through at once, so that a file that cannot be written is known now,
+// and said the first time only.
+void written(QSettings& s, const QString& key, const QVariant& value)
+{
+    s.sync();
+    if (s.status() == QSettings::NoError) {
+        unwritten().remove(key);
+        return;
+    }
+    unwritten().insert(key, value);
+    WriteWatch& w = writeWatch();
+    if (w.said)
+        return;
+    w.said = true;
+    if (w.handler)
+        w.handler(s.fileName());
+}
+
+void put(const QString& key, const QVariant& value)
+{
+    QSettings s = opened();
+    if (value.isValid())
+        s.setValue(key, value);
+    else
+        s.remove(key);
+    written(s, key, value);
+}
+
+QVariant stored(const QString& key)
+{
+    const auto kept = unwritten().constFind(key);
+    return kept != unwritten().cend() ? *kept : opened().value(key);
+}
+
+// A value held to its rule's range; a whole number or a choice truncated toward zero first.
+double held(const Rule& r, double v)
+{
+    if (r.kind == Kind::Whole || r.kind == Kind::Choice)
+        v = std::trunc(v);
+    if (r.kind == Kind::Flag)
+        v = v != 0 ? 1 : 0;
+    return std::clamp(v, r.least, r.most);
+}
+
+bool usablePath(const QString& p)
+{
+    return !p.isEmpty() && p.size() <= kLongestPath && QFile::encodeName(p).size() <= kLongestPath &&
+           QDir::isAbsolutePath(p) && !p.contains(QChar::Null);
+}
+
+// A number held to its rule: none where it is not one (the default then applies).
+std::optional<double> heldNumber(const Rule& r, const QVariant& stored)
+{
+    if (!stored.isValid())
+        return std::nullopt;
+    switch (r.kind) {
+    case Kind::Number:
+    case Kind::Whole: {
+        bool ok = false;
+        const double v = stored.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            return std::nullopt;
+        return held(r, v);
+    }
+    case Kind::Flag: {
+        if (stored.typeId() == QMetaType::Bool)
+            return stored.toBool() ? 1 : 0;
+        const QString t = stored.toString().trimmed().toLower();
+        if (t == QLatin1String("true") || t == QLatin1String("1"))
+            return 1;
+        if (t == QLatin1String("false") || t == QLatin1String("0"))
+            return 0;
+        return std::nullopt;
+    }
+    case Kind::Choice: {
+        const QString t = stored.toString();
+        for (int i = static_cast<int>(r.least); i <= static_cast<int>(r.most); ++i)
+            if (t == r.name(i))
+                return i;
+        return std::nullopt;
+    }
+    case Kind::Path:
+    case Kind::PathList: break;
+    }
+    return std::nullopt;
+}
+
+// The stored text as the user would see it in the file.
+QString storedText(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+QStringList heldPaths(const Rule& r, const QVariant& stored)
+{
+    QStringList files;
+    for (const QString& entry : stored.toStringList()) {
+        if (files.size() >= static_cast<qsizetype>(r.most))
+            break;
+        if (usablePath(entry) && !entry.endsWith(QLatin1Char('/')) && !files.contains(entry))
+            files << entry;
+    }
+    return files;
+}
+
+QVariant storedValue(const Rule& r, double v)
+{
+    switch (r.kind) {
+    case Kind::Flag: return v != 0;
+    case Kind::Choice: return r.name(static_cast<int>(v));
+    case Kind::Whole: return static_cast<int>(v);
+    default: return v;
+    }
+}
+
+void store(Key key, const QString& band, double value)
+{
+    const Rule& r = rule(key);
+    if (!std::isfinite(value))
+        return;
+    put(storedKey(key, band), storedValue(r, held(r, value)));
+}
+
+} // namespace
+
+bool Rule::perBand() const { return QByteArrayView(key).contains("%1"); }
+
+QString Rule::name(int index) const
+{
+    const QStringList all = QString::fromLatin1(names).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return index >= 0 && index < all.size() ? all.at(index) : QString();
+}
+
+std::span<const Rule> schema() { return kRules; }
+
+const Rule& rule(Key key) { return kRules.at(static_cast<std::size_t>(key)); }
+
+QString storedKey(Key key, const QString& band)
+{
+    const QString k = QString::fromLatin1(rule(key).key);
+    return rule(key).perBand() ? k.arg(band) : k;
+}
+
+double number(Key key, const QString& band, double bandDefault)
+{
+    const Rule& r = rule(key);
+    const double fallback = r.perBand() ? bandDefault : r.fallback;
+    return heldNumber(r, stored(storedKey(key, band))).value_or(fallback);
+}
+
+std::optional<double> optionalNumber(Key key, const QString& band)
+{
+    return heldNumber(rule(key), stored(storedKey(key, band)));
+}
+
+bool flag(Key key, const QString& band, bool bandDefault) { return number(key, band, bandDefault ? 1 : 0) != 0; }
+
+int choice(Key key) { return static_cast<int>(number(key)); }
+
+QString path(Key key)
+{
+    const QString p = stored(storedKey(key)).toString();
+    return usablePath(p) ? p : QString();
+}
+
+QStringList paths(Key key) { return heldPaths(rule(key), stored(storedKey(key))); }
+
+void setNumber(Key key, double value, const QString& band) { store(key, band, value); }
+
+void setFlag(Key key, bool value, const QString& band) { store(key, band, value ? 1 : 0); }
+
+void setChoice(Key key, int index) { store(key, {}, index); }
+
+void setPath(Key key, const QString& value) { put(storedKey(key), usablePath(value) ? QVariant(value) : QVariant()); }
+
+void setPaths(Key key, const QStringList& value) { put(storedKey(key), heldPaths(rule(key), value)); }
+
+void remove(Key key, const QString& band) { put(storedKey(key, band), QVariant()); }
+
+void clearAll()
+{
+    unwritten().clear();
+    QSettings s = opened();
+    s.clear();
+    s.sync();
+}
+
+std::vector<Correction> correctStored()
+{
+    QSettings s = opened();
+    std::vector<Correction> corrections;
+    bool changed = false;
+    const auto check = [&](const Rule& r, const QString& key) {
+        if (!s.contains(key))
+            return;
+        const QVariant v = s.value(key);
+        if (r.kind == Kind::PathList) {
+            // A damaged list of recent files loses its unusable entries without a word, as the menu does.
+            const QStringList held = heldPaths(r, v);
+            if (held != v.toStringList()) {
+                s.setValue(key, held);
+                changed = true;
+            }
+            return;
+        }
+        if (r.kind == Kind::Path) {
+            if (!usablePath(v.toString())) {
+                corrections.push_back({key, storedText(v), std::nullopt});
+                s.remove(key);
+                changed = true;
+            }
+            return;
+        }
+        const std::optional<double> held = heldNumber(r, v);
+        if (held && storedValue(r, *held) == v)
+            return;
+        // A value equal to its rule's but stored in another form ("10" for 10.0) is no correction.
+        if (held && (r.kind == Kind::Number || r.kind == Kind::Whole) && v.toDouble() == *held)
+            return;
+        if (held && r.kind == Kind::Flag && v.typeId() != QMetaType::Bool)
+            return;
+        if (held)
+            s.setValue(key, storedValue(r, *held));
+        else
+            s.remove(key);
+        corrections.push_back({key, storedText(v), held && r.kind != Kind::Choice && r.kind != Kind::Flag
+                                                       ? held
+                                                       : std::nullopt});
+        changed = true;
+    };
+    for (const Rule& r : kRules) {
+        if (!r.perBand()) {
+            check(r, storedKey(r.id));
+            continue;
+        }
+        // "bands/%1/mhz": every band stored under "bands".
+        const QString pattern = QString::fromLatin1(r.key);
+        const QString group = pattern.left(pattern.indexOf(QLatin1String("/%1")));
+        s.beginGroup(group);
+        const QStringList bands = s.childGroups();
+        s.endGroup();
+        for (const QString& band : bands)
+            check(r, storedKey(r.id, band));
+    }
+    if (changed)
+        s.sync(); // a file that cannot be written is said at the first change the user makes
+    return corrections;
+}
+
+void setWriteFailureHandler(std::function<void(const QString& file)> handler)
+{
+    writeWatch() = WriteWatch{std::move(handler), false};
+}
+
+QString fileName() { return opened().fileName(); }
+
+} // namespace anodyne::settings
