@@ -633,6 +633,8 @@ void TestCli::supplyCsvReadBack()
     // At sea level with 25 C inlet air (the defaults) the density ratio is 1: both cooling figures agree.
     QCOMPARE(value.value("Cooling air at sea level and 25 °C, one tube (rule of thumb) [CFM]"),
              value.value("Cooling air, one tube (rule of thumb) [CFM]"));
+}
+
 namespace {
 
 // What --tank printed, checked: no figure that is not a number, every capacitance in

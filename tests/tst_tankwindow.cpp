@@ -93,6 +93,8 @@ private slots:
     void everyWarningKindWorded();
     void everyRowFaultWorded_data();
     void everyRowFaultWorded();
+    void adviceTheWindowCanFollow_data();
+    void adviceTheWindowCanFollow();
     void entryRecomputes_data();
     void entryRecomputes();
     void followsMainWindow();
@@ -305,6 +307,74 @@ void TestTankWindow::everyWarningKindWorded()
     // In the CSV the warning is its band's last field, quoted where it holds a comma.
     const QString csv = ui::tankCsv(plan);
     QVERIFY2(csv.contains(got), qPrintable(csv));
+}
+
+// A warning or a fault advises only what the user can do: no "short them" for turns
+// that are shorted already, and for the Pi-L's L2, whose winding is not an entry of the
+// window, no thicker conductor but its winding named and what does make it smaller.
+void TestTankWindow::adviceTheWindowCanFollow_data()
+{
+    using K = tank::TankWarningKind;
+    using R = tank::CoilRole;
+    QTest::addColumn<int>("unused");     // tank::UnusedTurns
+    QTest::addColumn<int>("warningKind"); // -1: the row's fault below instead
+    QTest::addColumn<int>("fault");       // tank::TankRowFault, with warningKind -1
+    QTest::addColumn<int>("coil");
+    QTest::addColumn<QString>("advice");
+    QTest::addColumn<QString>("never");
+    const int none = -1;
+    const int open = int(tank::UnusedTurns::Open);
+    const int shorted = int(tank::UnusedTurns::Shorted);
+    QTest::newRow("open turns resonate") << open << int(K::UnusedTurnsResonate) << none << int(R::Main)
+                                         << "short them, or wind the high bands on a coil of their own"
+                                         << "shorted turns";
+    QTest::newRow("shorted turns resonate") << shorted << int(K::UnusedTurnsResonate) << none << int(R::Main)
+                                            << "the shorted turns past the tap resonate" << "short them";
+    QTest::newRow("main coil overheats") << open << int(K::CoilOverheats) << none << int(R::Main)
+                                         << "use a thicker conductor" << "not chosen in this window";
+    QTest::newRow("L2 overheats") << open << int(K::CoilOverheats) << none << int(R::Output)
+                                  << "its winding (round wire AWG 12 (2.05 mm) on a 50.8 mm form) is not chosen in this window"
+                                  << "thicker conductor";
+    QTest::newRow("L2 loses more than it passes") << open << none << int(tank::TankRowFault::CoilLossTooHigh)
+                                                  << int(R::Output) << "a lower Rm makes L2 smaller"
+                                                  << "thicker conductor";
+    QTest::newRow("L2's Q under the loaded Q") << open << none << int(tank::TankRowFault::UnloadedQTooLow)
+                                               << int(R::Output) << "or choose the Pi" << "thicker conductor";
+    QTest::newRow("main coil loses more than it passes") << open << none << int(tank::TankRowFault::CoilLossTooHigh)
+                                                         << int(R::Main) << "use a thicker conductor or a larger form"
+                                                         << "Rm";
+}
+
+void TestTankWindow::adviceTheWindowCanFollow()
+{
+    QFETCH(int, unused);
+    QFETCH(int, warningKind);
+    QFETCH(int, fault);
+    QFETCH(int, coil);
+    QFETCH(QString, advice);
+    QFETCH(QString, never);
+    tank::TankPlan plan;
+    plan.unusedTurns = tank::UnusedTurns(unused);
+    plan.bands.resize(1);
+    plan.bands[0].name = "28";
+    plan.bands[0].loadedQ = 13;
+    tank::CoilSummary l2;
+    l2.role = tank::CoilRole::Output;
+    l2.winding = tank::TankOptions{}.outputCoil;
+    plan.coils = {l2};
+    QString got;
+    if (warningKind >= 0) {
+        const tank::TankWarning w{tank::TankWarningKind(warningKind), 0, -1, tank::CoilRole(coil), 0.1, 0.075};
+        got = ui::tankWarningWording(plan, w, '.', ui::Wording::English);
+    } else {
+        plan.bands[0].fault = tank::TankRowFault(fault);
+        plan.bands[0].faultCoil = tank::CoilRole(coil);
+        plan.bands[0].faultValue = 400;
+        plan.bands[0].faultLimit = 341.3;
+        got = ui::tankRowFaultWording(plan, 0, '.', ui::Wording::English);
+    }
+    QVERIFY2(got.contains(advice), qPrintable(got));
+    QVERIFY2(!got.contains(never), qPrintable(got));
 }
 
 void TestTankWindow::everyRowFaultWorded_data()

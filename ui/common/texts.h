@@ -109,6 +109,7 @@ enum class TankText {
     SummaryUpperBound, SummaryModel, SummaryPiOnly, SummaryPiL, Close,
     RowFaultOutsideBand, RowFaultTapOutside, RowFaultNoTuning, RowFaultTubeCapacitance, RowFaultTubeCapacitanceNoQ,
     RowFaultLoading, RowFaultCoilLoss, RowFaultUnloadedQ, RowFaultNotFinite,
+    WarnUnusedResonateShorted, WarnOverheatsOutput, RowFaultCoilLossOutput, RowFaultUnloadedQOutput,
 };
 
 // The coil calculator's window and its command line --coil, and the coil-as-wound

@@ -166,8 +166,28 @@ constexpr std::array kTankTexts{
                       "%1 MHz: no figures: the %2's unloaded Q of %3 is not above the loaded Q of %4: use a thicker "
                       "conductor or a larger form"),
     QT_TRANSLATE_NOOP("TankBuilder", "%1 MHz: no figures: a figure of this band is not a finite number"),
+    // Shorted already: the advice is the coil of its own. %1 band, %2 resonance, %3 margin in percent
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: the shorted turns past the tap resonate at %2 MHz, within %3 % of the band's edges: "
+                      "wind the high bands on a coil of their own, or let it take over from a lower band"),
+    // L2's winding is not chosen in this window. %1 band, %2 load, %3 limit, %4 h, %5 rise, %6 its conductor,
+    // %7 its form's diameter
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor's surface, above %3 W/cm2 "
+                      "(free convection at %4 W/(m2 K) for a %5 K rise above the cabinet's air); its winding (%6 on a "
+                      "%7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi"),
+    // %1 band, %2 W dissipated, %3 W of output, %4 L2's conductor, %5 its form's diameter
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output "
+                      "it passes; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 "
+                      "smaller, or choose the Pi"),
+    // %1 band, %2 its unloaded Q, %3 the loaded Q, %4 L2's conductor, %5 its form's diameter
+    QT_TRANSLATE_NOOP("TankBuilder",
+                      "%1 MHz: no figures: the output coil L2's unloaded Q of %2 is not above the loaded Q of %3; its "
+                      "winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or "
+                      "choose the Pi"),
 };
-static_assert(kTankTexts.size() == static_cast<std::size_t>(TankText::RowFaultNotFinite) + 1);
+static_assert(kTankTexts.size() == static_cast<std::size_t>(TankText::RowFaultUnloadedQOutput) + 1);
 
 const char* source(TankText which) { return kTankTexts.at(static_cast<std::size_t>(which)); }
 

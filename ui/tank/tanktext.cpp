@@ -82,6 +82,27 @@ QString conductorWording(const tank::Conductor& c, char separator, Wording wordi
     return word(T::ConductorRoundWireAwg, wording).arg(mm, name);
 }
 
+namespace {
+
+// The Pi-L's output coil as the builder winds it: its conductor, and its form's diameter.
+QString outputConductorWording(const tank::TankPlan& plan, char separator, Wording wording)
+{
+    for (const tank::CoilSummary& c : plan.coils)
+        if (c.role == tank::CoilRole::Output)
+            return conductorWording(c.winding.conductor, separator, wording);
+    return QStringLiteral("-");
+}
+
+QString outputFormWording(const tank::TankPlan& plan, char separator)
+{
+    for (const tank::CoilSummary& c : plan.coils)
+        if (c.role == tank::CoilRole::Output)
+            return fixed(c.winding.formDiameterMm, 1, separator);
+    return QStringLiteral("-");
+}
+
+} // namespace
+
 QString tankWarningWording(const tank::TankPlan& plan, const tank::TankWarning& w, char separator, Wording wording)
 {
     const QString band = bandName(plan, w.band, separator);
@@ -91,9 +112,16 @@ QString tankWarningWording(const tank::TankPlan& plan, const tank::TankWarning& 
         return word(T::WarnTapsClose, wording)
             .arg(band, bandName(plan, w.otherBand, separator), fixed(w.value, 2, separator), coil, general(w.limit, separator));
     case tank::TankWarningKind::UnusedTurnsResonate:
-        return word(T::WarnUnusedResonate, wording)
+        return word(plan.unusedTurns == tank::UnusedTurns::Shorted ? T::WarnUnusedResonateShorted
+                                                                    : T::WarnUnusedResonate,
+                    wording)
             .arg(band, fixed(w.value, 2, separator), general(w.limit * 100, separator));
     case tank::TankWarningKind::CoilOverheats:
+        if (w.coil == tank::CoilRole::Output)
+            return word(T::WarnOverheatsOutput, wording)
+                .arg(band, fixed(w.value, 3, separator), general(w.limit, separator),
+                     general(tank::kCoilHeatTransfer, separator), general(tank::kCoilTemperatureRise, separator),
+                     outputConductorWording(plan, separator, wording), outputFormWording(plan, separator));
         return word(T::WarnOverheats, wording)
             .arg(band, coil, fixed(w.value, 3, separator), general(w.limit, separator),
                  general(tank::kCoilHeatTransfer, separator), general(tank::kCoilTemperatureRise, separator));
@@ -145,9 +173,17 @@ QString tankRowFaultWording(const tank::TankPlan& plan, std::size_t band, char s
     case tank::TankRowFault::LoadingNotPositive:
         return word(T::RowFaultLoading, wording).arg(name, fixed(r.faultValue, 1, separator));
     case tank::TankRowFault::CoilLossTooHigh:
+        if (r.faultCoil == tank::CoilRole::Output)
+            return word(T::RowFaultCoilLossOutput, wording)
+                .arg(name, fixed(r.faultValue, 1, separator), fixed(r.faultLimit, 1, separator),
+                     outputConductorWording(plan, separator, wording), outputFormWording(plan, separator));
         return word(T::RowFaultCoilLoss, wording)
             .arg(name, coil, fixed(r.faultValue, 1, separator), fixed(r.faultLimit, 1, separator));
     case tank::TankRowFault::UnloadedQTooLow:
+        if (r.faultCoil == tank::CoilRole::Output)
+            return word(T::RowFaultUnloadedQOutput, wording)
+                .arg(name, fixed(r.faultValue, 0, separator), fixed(r.faultLimit, 1, separator),
+                     outputConductorWording(plan, separator, wording), outputFormWording(plan, separator));
         return word(T::RowFaultUnloadedQ, wording)
             .arg(name, coil, fixed(r.faultValue, 0, separator), fixed(r.faultLimit, 1, separator));
     case tank::TankRowFault::NotFinite: return word(T::RowFaultNotFinite, wording).arg(name);

@@ -62,7 +62,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation>%1 MHz</translation>
+        <translation>%1&#xa0;MHz</translation>
     </message>
     <message>
         <source>Band</source>
@@ -142,7 +142,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Co1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Co1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
+        <translation>Co1 = %1&#xa0;pF liegt unter der Anfangskapazität des Abstimmkondensators (%2&#xa0;pF)</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the input network</source>
@@ -190,7 +190,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Pi-L: C1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
+        <translation>Pi-L: C1 = %1&#xa0;pF liegt unter der Anfangskapazität des Abstimmkondensators (%2&#xa0;pF)</translation>
     </message>
     <message>
         <source>Q for the tuning capacitor</source>
@@ -202,7 +202,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
-        <translation>mit keiner Ausgangsgüte bis %1 bleibt der Abstimmkondensator bei %2 pF oder mehr</translation>
+        <translation>mit keiner Ausgangsgüte bis %1 bleibt der Abstimmkondensator bei %2&#xa0;pF oder mehr</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
@@ -223,6 +223,221 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
         <translation>%1 MHz: eine Ausgangsgüte von %2 liegt außerhalb des Bereichs des Qol-Felds, %3 bis %4; die Güte der Zeile bleibt, wie sie war</translation>
+    </message>
+</context>
+<context>
+    <name>CoilCalculator</name>
+    <message>
+        <source>C&amp;oil Calculator...</source>
+        <translation>&amp;Spulenrechner...</translation>
+    </message>
+    <message>
+        <source>Coil Calculator</source>
+        <translation>Spulenrechner</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Gesucht</translation>
+    </message>
+    <message>
+        <source>The turns for an inductance</source>
+        <translation>Windungen für eine Induktivität</translation>
+    </message>
+    <message>
+        <source>The inductance of a number of turns</source>
+        <translation>Induktivität einer Windungszahl</translation>
+    </message>
+    <message>
+        <source>Inductance, uH</source>
+        <translation>Induktivität, µH</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Windungen</translation>
+    </message>
+    <message>
+        <source>Frequency, MHz</source>
+        <translation>Frequenz, MHz</translation>
+    </message>
+    <message>
+        <source>Close-wound (pitch = conductor)</source>
+        <translation>Eng gewickelt (Steigung = Leiter)</translation>
+    </message>
+    <message>
+        <source>Q in place / free-air Q</source>
+        <translation>Güte eingebaut / Güte frei</translation>
+    </message>
+    <message>
+        <source>The free-air Q is the ceiling of a coil on an open bench. Builders measure about half of it for wire coils and about three quarters for tubing in a cabinet; the coil&apos;s dissipation and surface load are taken at the Q in place.</source>
+        <translation>Die Güte im freien Raum ist die Obergrenze einer Spule auf dem offenen Tisch. Eingebaut im Gehäuse messen Bastler etwa die Hälfte davon bei Drahtspulen und etwa drei Viertel bei Rohrspulen; Verlustleistung und Oberflächenbelastung der Spule gelten für die eingebaute Güte.</translation>
+    </message>
+    <message>
+        <source>Ambient, °C</source>
+        <translation>Umgebung, °C</translation>
+    </message>
+    <message>
+        <source>The air around the coil. The copper is taken 50 K warmer, as the surface-load rule allows: its resistivity rises 0.393 % per kelvin.</source>
+        <translation>Die Luft um die Spule. Das Kupfer wird 50 K wärmer angenommen, wie es die Regel für die Oberflächenbelastung zulässt: sein spezifischer Widerstand steigt um 0,393 % je Kelvin.</translation>
+    </message>
+    <message>
+        <source>Tap lead, mm</source>
+        <translation>Anzapfungsleitung, mm</translation>
+    </message>
+    <message>
+        <source>The lead from each tap to the band switch, of the coil&apos;s own conductor: its inductance is added to the coil&apos;s at the tap.</source>
+        <translation>Die Leitung von jeder Anzapfung zum Bandschalter, aus dem Leiter der Spule: ihre Induktivität kommt zu der der Spule an der Anzapfung hinzu.</translation>
+    </message>
+    <message>
+        <source>The diameter of the form or mandrel the coil is wound on: the inside of the winding. The conductor&apos;s diameter is added to it.</source>
+        <translation>Der Durchmesser des Spulenkörpers oder Dorns, auf den gewickelt wird: der Innendurchmesser der Wicklung. Der Leiterdurchmesser wird hinzugezählt.</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Spule</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Inductance at %1 MHz</source>
+        <translation>Induktivität bei %1 MHz</translation>
+    </message>
+    <message>
+        <source>Current sheet %1 uH, Rosa&apos;s ks %2, km %3</source>
+        <translation>Strombelag %1 µH, Rosa-Korrekturen ks %2, km %3</translation>
+    </message>
+    <message>
+        <source>Diameter to the conductor&apos;s centre</source>
+        <translation>Durchmesser bis Leitermitte</translation>
+    </message>
+    <message>
+        <source>Winding length</source>
+        <translation>Wickellänge</translation>
+    </message>
+    <message>
+        <source>Conductor length (leads not included)</source>
+        <translation>Leiterlänge (ohne Anschlüsse)</translation>
+    </message>
+    <message>
+        <source>Self-capacitance (Medhurst, one end at ground)</source>
+        <translation>Eigenkapazität (Medhurst, ein Ende an Masse)</translation>
+    </message>
+    <message>
+        <source>Self-resonance</source>
+        <translation>Eigenresonanz</translation>
+    </message>
+    <message>
+        <source>Apparent inductance at %1 MHz</source>
+        <translation>Wirksame Induktivität bei %1 MHz</translation>
+    </message>
+    <message>
+        <source>none: the coil resonates by itself below %1 MHz</source>
+        <translation>keine: die Spule hat ihre Eigenresonanz unter %1 MHz</translation>
+    </message>
+    <message>
+        <source>RF resistance (copper at %1 °C)</source>
+        <translation>HF-Widerstand (Kupfer bei %1 °C)</translation>
+    </message>
+    <message>
+        <source>Free-air Q (upper bound)</source>
+        <translation>Güte frei (Obergrenze)</translation>
+    </message>
+    <message>
+        <source>Q in place</source>
+        <translation>Güte eingebaut</translation>
+    </message>
+    <message>
+        <source>The winding is not usable: every size above zero, the pitch at least the conductor&apos;s diameter.</source>
+        <translation>Die Wicklung ist nicht verwendbar: jedes Maß über null, die Steigung mindestens der Leiterdurchmesser.</translation>
+    </message>
+    <message>
+        <source>The frequency must be above zero.</source>
+        <translation>Die Frequenz muss über null liegen.</translation>
+    </message>
+    <message>
+        <source>No coil of this winding up to a million turns has that inductance.</source>
+        <translation>Keine Spule dieser Wicklung bis zu einer Million Windungen hat diese Induktivität.</translation>
+    </message>
+    <message>
+        <source>The turns must be above zero and at most a million.</source>
+        <translation>Die Windungszahl muss über null und höchstens eine Million sein.</translation>
+    </message>
+    <message>
+        <source>The Q factor must be above 0 and at most 1, the ambient from -40 to 100 °C.</source>
+        <translation>Der Gütefaktor muss über 0 und höchstens 1 sein, die Umgebung von -40 bis 100 °C.</translation>
+    </message>
+    <message>
+        <source>Model: a single-layer air coil on an open bench, no shield, no neighbouring coil, one end at ground. Inductance by the current sheet with Rosa&apos;s corrections at the frequency, self-capacitance from Medhurst&apos;s table, losses from the skin effect with Medhurst&apos;s proximity factor.</source>
+        <translation>Modell: einlagige Luftspule auf dem offenen Tisch, ohne Abschirmung, ohne Nachbarspule, ein Ende an Masse. Induktivität aus dem Strombelag mit Rosas Korrekturen bei der Frequenz, Eigenkapazität aus Medhursts Tabelle, Verluste aus dem Skineffekt mit Medhursts Proximity-Faktor.</translation>
+    </message>
+    <message>
+        <source>Print one coil as CSV (Name,Value,Unit) from --inductance or --turns, --coil-diameter, a conductor, --pitch and --frequency.</source>
+        <translation>Gibt eine Spule als CSV aus (Name,Value,Unit) aus --inductance oder --turns, --coil-diameter, einem Leiter, --pitch und --frequency.</translation>
+    </message>
+    <message>
+        <source>--coil: the coil&apos;s inductance in uH.</source>
+        <translation>--coil: die Induktivität der Spule in µH.</translation>
+    </message>
+    <message>
+        <source>--coil: the number of turns.</source>
+        <translation>--coil: die Windungszahl.</translation>
+    </message>
+    <message>
+        <source>--coil: round wire of this American Wire Gauge (-3 for 4/0 to 40).</source>
+        <translation>--coil: Runddraht dieser AWG-Stärke (-3 für 4/0 bis 40).</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of --coil</source>
+        <translation>%1 ist keine Option von --coil</translation>
+    </message>
+    <message>
+        <source>--coil needs %1</source>
+        <translation>--coil braucht %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be more than zero</source>
+        <translation>%1: %2 muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>--awg: &quot;%1&quot; is not a gauge from -3 (4/0) to 40</source>
+        <translation>--awg: „%1“ ist keine Drahtstärke von -3 (4/0) bis 40</translation>
+    </message>
+    <message>
+        <source>--pitch: %1 mm is less than the conductor&apos;s %2 mm</source>
+        <translation>--pitch: %1 mm ist weniger als die %2 mm des Leiters</translation>
+    </message>
+    <message>
+        <source>--inductance: no coil of this winding up to a million turns gives %1 uH</source>
+        <translation>--inductance: keine Spule dieser Wicklung bis zu einer Million Windungen ergibt %1 µH</translation>
+    </message>
+    <message>
+        <source>the coil resonates by itself at %1 MHz, below %2 MHz: it is no inductor there</source>
+        <translation>die Eigenresonanz der Spule liegt bei %1 MHz, unter %2 MHz: dort ist sie keine Induktivität</translation>
+    </message>
+    <message>
+        <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
+        <translation>Die Leerlaufgüte ist die Güte im freien Raum; Verlust und Oberflächenbelastung der Spule gelten für die eingebaute Güte, das %1-Fache davon, mit dem Kupfer bei %2 °C. Jede Anzapfung ist für die wirksame Induktivität der Spule mit ihrer Eigenkapazität und einer %3 mm langen Leitung zum Bandschalter gewählt.</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1</source>
+        <translation>Belastete Güte = Re / XC1</translation>
+    </message>
+    <message>
+        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
+        <translation>Arbeitsgüte = XL / Rv, wie Pi-Filter-Tabellen der Handbücher sie angeben</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
+        <translation>Belastete Güte = Re / XC1, wie dieses Programm sie definiert. Pi-Filter-Tabellen der Handbücher seit Mitte der 1990er geben die Arbeitsgüte XL / Rv (= Q1 + Q2) an, die für dasselbe Netzwerk höher ist: vergleichen Sie die Güte einer Tabelle mit der Arbeitsgüte im Auslegungsblatt.</translation>
     </message>
 </context>
 <context>
@@ -282,10 +497,6 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>Take a tube preset&apos;s entries, after the file&apos;s and before each --set.</source>
         <translation>Eingaben einer Röhrenvorlage übernehmen, nach denen der Datei und vor jedem --set.</translation>
-    </message>
-    <message>
-        <source>--tank: the plate coil&apos;s diameter in mm; with any coil option the tank has one plate coil.</source>
-        <translation>--tank: Durchmesser der Anodenspule in mm; mit jeder Spulenoption hat der Tankkreis eine einzige Anodenspule.</translation>
     </message>
     <message>
         <source>--tank: round wire of this diameter in mm.</source>
@@ -356,16 +567,8 @@ Achten Sie auf Updates.</translation>
         <translation>%1: &quot;%2&quot; liegt außerhalb des Bereichs von %3 bis %4</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; must be more than zero</source>
-        <translation>%1: &quot;%2&quot; muss größer als null sein</translation>
-    </message>
-    <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
-        <translation>--pitch: %1 mm muss größer als der Leiterdurchmesser von %2 mm sein</translation>
-    </message>
-    <message>
-        <source>--load-swr: &quot;%1&quot; is below 1</source>
-        <translation>--load-swr: &quot;%1&quot; ist kleiner als 1</translation>
+        <translation>--pitch: %1&#xa0;mm muss größer als der Leiterdurchmesser von %2&#xa0;mm sein</translation>
     </message>
     <message>
         <source>unknown topology &quot;%1&quot;: pi or pi-l</source>
@@ -381,7 +584,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>--rm: %1 Ohm is not strictly between the load Ra %2 Ohm and the plate load Re %3 Ohm</source>
-        <translation>--rm: %1 Ohm liegt nicht echt zwischen der Last Ra %2 Ohm und dem Anodenlastwiderstand Re %3 Ohm</translation>
+        <translation>--rm: %1&#xa0;Ohm liegt nicht echt zwischen der Last Ra %2&#xa0;Ohm und dem Anodenlastwiderstand Re %3&#xa0;Ohm</translation>
     </message>
     <message>
         <source>--set: &quot;%1&quot; is not NAME=VALUE</source>
@@ -441,15 +644,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1 Ohm liegt nicht echt zwischen Ra %2 Ohm und Re %3 Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1&#xa0;Ohm liegt nicht echt zwischen Ra %2&#xa0;Ohm und Re %3&#xa0;Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1 Ohm muss die Ausgangsgüte größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5 Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1&#xa0;Ohm muss die Ausgangsgüte größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5&#xa0;Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1 pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2 pF</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1&#xa0;pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2&#xa0;pF</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: the network has no finite response</source>
@@ -481,39 +684,31 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>die Anzapfung liegt %1 Wdg. von der des Bandes %2 entfernt</translation>
+        <translation>die Anzapfung liegt %1&#xa0;Wdg. von der des Bandes %2 entfernt</translation>
     </message>
     <message>
         <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1 MHz, nahe am Band</translation>
+        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1&#xa0;MHz, nahe am Band</translation>
     </message>
     <message>
         <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>der Leiter der Spule ist mit %1 W/cm² belastet, mehr als %2 W/cm²</translation>
+        <translation>der Leiter der Spule ist mit %1&#xa0;W/cm² belastet, mehr als %2&#xa0;W/cm²</translation>
     </message>
     <message>
         <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>die ganze Spule ergibt %1 µH, weniger als %2 µH</translation>
+        <translation>die ganze Spule ergibt %1&#xa0;µH, weniger als %2&#xa0;µH</translation>
     </message>
     <message>
         <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>die Anzapfung liegt %1 Wdg. weit in ihrer Spule, weniger als eine</translation>
+        <translation>die Anzapfung liegt %1&#xa0;Wdg. weit in ihrer Spule, weniger als eine</translation>
     </message>
     <message>
         <source>%1 turns shorted, less than one</source>
-        <translation>%1 Wdg. kurzgeschlossen, weniger als eine</translation>
+        <translation>%1&#xa0;Wdg. kurzgeschlossen, weniger als eine</translation>
     </message>
     <message>
         <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>der Abstimmkondensator braucht %1 pF, weniger als seine Anfangskapazität von %2 pF</translation>
-    </message>
-    <message>
-        <source>some loads up to SWR %1 cannot be tuned</source>
-        <translation>manche Lasten bis SWR %1 lassen sich nicht abstimmen</translation>
-    </message>
-    <message>
-        <source>some loads would need a negative loading capacitance</source>
-        <translation>manche Lasten würden eine negative Kapazität des Lastkondensators erfordern</translation>
+        <translation>der Abstimmkondensator braucht %1&#xa0;pF, weniger als seine Anfangskapazität von %2&#xa0;pF</translation>
     </message>
     <message>
         <source>Band</source>
@@ -605,7 +800,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1 Ohm, Ausgangsgüte %2, bei %3 MHz</translation>
+        <translation>Rm %1&#xa0;Ohm, Ausgangsgüte %2, bei %3&#xa0;MHz</translation>
     </message>
     <message>
         <source>C1 total, Ct included</source>
@@ -762,11 +957,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Design at %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</source>
-        <translation>Auslegung für %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</translation>
+        <translation>Auslegung für %1: Ua %2&#xa0;V, Re %3&#xa0;Ohm, Ra %4&#xa0;Ohm, Prf %5&#xa0;W; Rin %6&#xa0;Ohm, Pi %7&#xa0;W.</translation>
     </message>
     <message>
         <source>Output network: Prf %1 W into Ra %2 Ohm at %3</source>
-        <translation>Ausgangskreis: Prf %1 W an Ra %2 Ohm bei %3</translation>
+        <translation>Ausgangskreis: Prf %1&#xa0;W an Ra %2&#xa0;Ohm bei %3</translation>
     </message>
     <message>
         <source>Output network: further figures</source>
@@ -774,7 +969,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Input network: Pi %1 W into Rin %2 Ohm at %3</source>
-        <translation>Eingangskreis: Pi %1 W an Rin %2 Ohm bei %3</translation>
+        <translation>Eingangskreis: Pi %1&#xa0;W an Rin %2&#xa0;Ohm bei %3</translation>
     </message>
     <message>
         <source>Input network: further figures</source>
@@ -826,7 +1021,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Blocking capacitor: at least (reactance 5 % of Re)</source>
-        <translation>Koppelkondensator: Mindestkapazität (Blindwiderstand 5 % von Re)</translation>
+        <translation>Koppelkondensator: Mindestkapazität (Blindwiderstand 5&#xa0;% von Re)</translation>
     </message>
     <message>
         <source>Blocking capacitor: voltage rating at least (1.5 x Ua)</source>
@@ -874,7 +1069,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 dB down</source>
-        <translation>mind. %1 dB Abstand</translation>
+        <translation>mind. %1&#xa0;dB Abstand</translation>
     </message>
     <message>
         <source>none stated</source>
@@ -898,11 +1093,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Harmonics: the tube is taken as an ideal current source at the plate, with the same current at every harmonic as at Fr; the figures are the tank&apos;s own suppression. The tube&apos;s plate current holds harmonics of its own, which add to or take from these figures. Rules: at least 43 dB down below 30 MHz, 60 dB from 30 to 225 MHz.</source>
-        <translation>Oberwellen: Die Röhre wird als ideale Stromquelle an der Anode angesetzt, mit demselben Strom auf jeder Oberwelle wie bei Fr; die Werte geben die Eigendämpfung des Kreises an. Der Anodenstrom der Röhre enthält selbst Oberwellen, die diese Werte noch erhöhen oder verringern. Grenzwerte: mindestens 43 dB Abstand unter 30 MHz, 60 dB von 30 bis 225 MHz.</translation>
+        <translation>Oberwellen: Die Röhre wird als ideale Stromquelle an der Anode angesetzt, mit demselben Strom auf jeder Oberwelle wie bei Fr; die Werte geben die Eigendämpfung des Kreises an. Der Anodenstrom der Röhre enthält selbst Oberwellen, die diese Werte noch erhöhen oder verringern. Grenzwerte: mindestens 43&#xa0;dB Abstand unter 30&#xa0;MHz, 60&#xa0;dB von 30 bis 225&#xa0;MHz.</translation>
     </message>
     <message>
         <source>Rules of thumb: the blocking capacitor carries the RF current into the network at the plate (Co1 and Lo together); its reactance at Fr should be at most 5 % of Re and its voltage rating at least 1.5 x Ua. Coil dissipation takes the open Q (Qoo, Qio) as the coil&apos;s unloaded Q: P = I^2 x X / Q.</source>
-        <translation>Faustregeln: Der Koppelkondensator führt den HF-Strom, der an der Anode in den Kreis fließt (Co1 und Lo zusammen); sein Blindwiderstand bei Fr sollte höchstens 5 % von Re betragen, seine Spannungsfestigkeit mindestens 1,5 × Ua. Die Verlustleistung der Spulen wird mit der Leerlaufgüte (Qoo, Qio) als Güte der unbelasteten Spule gerechnet: P = I² × X / Q.</translation>
+        <translation>Faustregeln: Der Koppelkondensator führt den HF-Strom, der an der Anode in den Kreis fließt (Co1 und Lo zusammen); sein Blindwiderstand bei Fr sollte höchstens 5&#xa0;% von Re betragen, seine Spannungsfestigkeit mindestens 1,5 × Ua. Die Verlustleistung der Spulen wird mit der Leerlaufgüte (Qoo, Qio) als Güte der unbelasteten Spule gerechnet: P = I² × X / Q.</translation>
     </message>
     <message>
         <source>pF</source>
@@ -938,7 +1133,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Pi-L output network, Rm %1 Ohm, Q %2: Prf %3 W into Ra %4 Ohm at %5</source>
-        <translation>Pi-L-Ausgangskreis, Rm %1 Ohm, Q %2: Prf %3 W an Ra %4 Ohm bei %5</translation>
+        <translation>Pi-L-Ausgangskreis, Rm %1&#xa0;Ohm, Q %2: Prf %3&#xa0;W an Ra %4&#xa0;Ohm bei %5</translation>
     </message>
     <message>
         <source>Pi-L output network: further figures</source>
@@ -1478,7 +1673,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>300 Ohm</source>
-        <translation>300 Ohm</translation>
+        <translation>300&#xa0;Ohm</translation>
     </message>
     <message>
         <source>sqrt(Re x Ra)</source>
@@ -1506,15 +1701,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm = %1 Ohm liegt nicht zwischen Ra = %2 Ohm und Re = %3 Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: Rm = %1&#xa0;Ohm liegt nicht zwischen Ra = %2&#xa0;Ohm und Re = %3&#xa0;Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built at Q %1 with Rm %2 Ohm: Q must be above %3 (the least in steps of %4 is %5), or Rm above %6 Ohm at this Q</source>
-        <translation>das Pi-L-Filter ist bei Q = %1 mit Rm = %2 Ohm nicht realisierbar: Q muss über %3 liegen (der kleinste Wert in Schritten von %4 ist %5) oder Rm bei dieser Güte über %6 Ohm</translation>
+        <translation>das Pi-L-Filter ist bei Q = %1 mit Rm = %2&#xa0;Ohm nicht realisierbar: Q muss über %3 liegen (der kleinste Wert in Schritten von %4 ist %5) oder Rm bei dieser Güte über %6&#xa0;Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: its plate capacitance C1 %1 pF is below Ct %2 pF, nothing is left for the tuning capacitor</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: seine anodenseitige Kapazität C1 = %1 pF liegt unter Ct = %2 pF, für den Abstimmkondensator bleibt nichts übrig</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: seine anodenseitige Kapazität C1 = %1&#xa0;pF liegt unter Ct = %2&#xa0;pF, für den Abstimmkondensator bleibt nichts übrig</translation>
     </message>
     <message>
         <source>the Pi-L has no finite response at some frequency</source>
@@ -1526,850 +1721,26 @@ Achten Sie auf Updates.</translation>
     </message>
 </context>
 <context>
-    <name>TankBuilder</name>
+    <name>Settings</name>
     <message>
-        <source>&amp;Tank Builder...</source>
-        <translation>&amp;Tankkreis-Aufbau...</translation>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>Tank Builder</source>
-        <translation>Tankkreis-Aufbau</translation>
+        <source>These remembered settings were outside their ranges and have been corrected:</source>
+        <translation>Diese gespeicherten Einstellungen lagen außerhalb ihres Bereichs und wurden berichtigt:</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
+        <source>%1: %2 is now %3</source>
+        <translation>%1: %2 ist jetzt %3</translation>
     </message>
     <message>
-        <source>Export CSV...</source>
-        <translation>CSV exportieren...</translation>
+        <source>%1: %2 cannot be used; the default is used</source>
+        <translation>%1: %2 ist nicht verwendbar; der Standardwert gilt</translation>
     </message>
     <message>
-        <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
-    </message>
-    <message>
-        <source>Comma-separated values(*.csv)</source>
-        <translation>Kommagetrennte Werte (*.csv)</translation>
-    </message>
-    <message>
-        <source>Bands</source>
-        <translation>Bänder</translation>
-    </message>
-    <message>
-        <source>Coil and capacitors</source>
-        <translation>Spule und Kondensatoren</translation>
-    </message>
-    <message>
-        <source>Main coil</source>
-        <translation>Hauptspule</translation>
-    </message>
-    <message>
-        <source>High bands on a coil of their own</source>
-        <translation>Obere Bänder auf eigener Spule</translation>
-    </message>
-    <message>
-        <source>Tank</source>
-        <translation>Tankkreis</translation>
-    </message>
-    <message>
-        <source>Form diameter, mm</source>
-        <translation>Durchmesser Spulenkörper, mm</translation>
-    </message>
-    <message>
-        <source>Conductor</source>
-        <translation>Leiter</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Abmessung</translation>
-    </message>
-    <message>
-        <source>Pitch, mm</source>
-        <translation>Steigung, mm</translation>
-    </message>
-    <message>
-        <source>Round wire, AWG</source>
-        <translation>Runddraht, AWG</translation>
-    </message>
-    <message>
-        <source>Round wire, mm</source>
-        <translation>Runddraht, mm</translation>
-    </message>
-    <message>
-        <source>Tubing, outside mm</source>
-        <translation>Rohr, Außen-Ø mm</translation>
-    </message>
-    <message>
-        <source>From band, MHz</source>
-        <translation>Ab Band, MHz</translation>
-    </message>
-    <message>
-        <source>Unused turns</source>
-        <translation>Unbenutzte Windungen</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Offen</translation>
-    </message>
-    <message>
-        <source>Shorted</source>
-        <translation>Kurzgeschlossen</translation>
-    </message>
-    <message>
-        <source>Load SWR</source>
-        <translation>SWR der Last</translation>
-    </message>
-    <message>
-        <source>Tuning capacitor minimum, pF</source>
-        <translation>Anfangskapazität des Abstimmkondensators, pF</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Warnungen</translation>
-    </message>
-    <message>
-        <source>No warnings.</source>
-        <translation>Keine Warnungen.</translation>
-    </message>
-    <message>
-        <source>Plate</source>
-        <translation>Anode</translation>
-    </message>
-    <message>
-        <source>%1 turns</source>
-        <translation>%1 Wdg.</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>Frequenz (MHz)</translation>
-    </message>
-    <message>
-        <source>Low edge (MHz)</source>
-        <translation>Untere Grenze (MHz)</translation>
-    </message>
-    <message>
-        <source>High edge (MHz)</source>
-        <translation>Obere Grenze (MHz)</translation>
-    </message>
-    <message>
-        <source>Output Q</source>
-        <translation>Ausgangsgüte</translation>
-    </message>
-    <message>
-        <source>L1 (uH)</source>
-        <translation>L1 (µH)</translation>
-    </message>
-    <message>
-        <source>Tap (turns)</source>
-        <translation>Anzapfung (Wdg.)</translation>
-    </message>
-    <message>
-        <source>C1 min (pF)</source>
-        <translation>C1 min (pF)</translation>
-    </message>
-    <message>
-        <source>C1 max (pF)</source>
-        <translation>C1 max (pF)</translation>
-    </message>
-    <message>
-        <source>C2 min (pF)</source>
-        <translation>C2 min (pF)</translation>
-    </message>
-    <message>
-        <source>C2 max (pF)</source>
-        <translation>C2 max (pF)</translation>
-    </message>
-    <message>
-        <source>L2 tap (turns)</source>
-        <translation>Anzapfung L2 (Wdg.)</translation>
-    </message>
-    <message>
-        <source>C1 peak (V)</source>
-        <translation>C1 Spitze (V)</translation>
-    </message>
-    <message>
-        <source>C2 peak (V)</source>
-        <translation>C2 Spitze (V)</translation>
-    </message>
-    <message>
-        <source>Coil current (A RMS)</source>
-        <translation>Spulenstrom (A eff.)</translation>
-    </message>
-    <message>
-        <source>Coil peak (V)</source>
-        <translation>Spule Spitze (V)</translation>
-    </message>
-    <message>
-        <source>Coil loss (W)</source>
-        <translation>Spulenverlust (W)</translation>
-    </message>
-    <message>
-        <source>Surface load (W/cm2)</source>
-        <translation>Flächenbelastung (W/cm²)</translation>
-    </message>
-    <message>
-        <source>Unloaded Q</source>
-        <translation>Leerlaufgüte</translation>
-    </message>
-    <message>
-        <source>high-band coil</source>
-        <translation>Spule der oberen Bänder</translation>
-    </message>
-    <message>
-        <source>main coil</source>
-        <translation>Hauptspule</translation>
-    </message>
-    <message>
-        <source>output coil</source>
-        <translation>Ausgangsspule</translation>
-    </message>
-    <message>
-        <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
-        <translation>%1 MHz: die Anzapfung liegt %3 Wdg. von der für %2 MHz entfernt (%4); Anzapfungen, die näher als %5 Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1 MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
-        <translation>%1 MHz: die %2 setzt %3 W/cm² Leiteroberfläche um, mehr als %4 W/cm² (freie Konvektion mit %5 W/(m²·K) bei %6 K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
-        <translation>%1 MHz: die ganze %2 ergibt nur %3 µH, benötigt werden %4 µH: wickeln Sie sie auf einen größeren Spulenkörper oder mit kleinerer Steigung</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
-        <translation>%1 MHz: die Anzapfung liegt nur %2 Wdg. weit in der %3, unter einer Windung, wo die Anschlussleitungen so viel ausmachen wie die Spule selbst</translation>
-    </message>
-    <message>
-        <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
-        <translation>%1 MHz: hinter der Anzapfung sind nur %2 Wdg. der %3 kurzgeschlossen, unter einer Windung, wo die Kurzschlussbrücke so viel ausmacht wie die Windungen</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
-        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; dafür nötige Güte: %4</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
-        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 lassen sich mit der Spule an dieser Anzapfung nicht abstimmen</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 würden eine negative Kapazität des Lastkondensators erfordern</translation>
-    </message>
-    <message>
-        <source>No band to build the tank for: check bands in the band table.</source>
-        <translation>Kein Band, für das der Tankkreis aufgebaut werden kann: haken Sie Bänder in der Bandtabelle an.</translation>
-    </message>
-    <message>
-        <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
-        <translation>Der Kreis des Bandes %1 MHz hat einen Wert, aus dem sich der Tankkreis nicht aufbauen lässt.</translation>
-    </message>
-    <message>
-        <source>No coil of this winding gives the inductance the bands want.</source>
-        <translation>Keine Spule mit dieser Wicklung ergibt die Induktivität, die die Bänder verlangen.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot be wound: the pitch must be at least the conductor&apos;s diameter, and the conductor thinner than the form.</source>
-        <translation>Die %1 lässt sich nicht wickeln: Die Steigung muss mindestens gleich dem Leiterdurchmesser sein und der Leiter dünner als der Spulenkörper.</translation>
-    </message>
-    <message>
-        <source>The load SWR must be at least 1, the tuning capacitor minimum not negative, and the high bands&apos; first frequency above zero.</source>
-        <translation>Das SWR der Last muss mindestens 1 betragen, die Anfangskapazität des Abstimmkondensators darf nicht negativ sein und die erste Frequenz der oberen Bänder muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no design at this band (%2); left out of the tank</source>
-        <translation>%1 MHz: keine Berechnung für dieses Band (%2); beim Tankkreis nicht berücksichtigt</translation>
-    </message>
-    <message>
-        <source>round wire %1 mm</source>
-        <translation>Runddraht %1 mm</translation>
-    </message>
-    <message>
-        <source>round wire AWG %2 (%1 mm)</source>
-        <translation>Runddraht AWG %2 (%1 mm)</translation>
-    </message>
-    <message>
-        <source>tubing %1 mm outside</source>
-        <translation>Rohr mit %1 mm Außendurchmesser</translation>
-    </message>
-    <message>
-        <source>What to buy and wind</source>
-        <translation>Was zu kaufen und zu wickeln ist</translation>
-    </message>
-    <message>
-        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
-        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (einschließlich Anodengleichspannung).</translation>
-    </message>
-    <message>
-        <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
-        <translation>Lastkondensator: %1 bis %2 pF, %3 V Spitze (bei Lasten bis SWR %4).</translation>
-    </message>
-    <message>
-        <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
-        <translation>Die %1: %5 Windungen %3 auf einem Spulenkörper von %2 mm Durchmesser, Steigung %4 mm, %6 mm lang, %7 m Leiter (ohne Anschlüsse); %8 µH bei %9 MHz; Eigenkapazität %10 pF, Eigenresonanz %11 MHz.</translation>
-    </message>
-    <message>
-        <source>Taps, in turns from the plate end: %1.</source>
-        <translation>Anzapfungen in Windungen vom anodenseitigen Ende: %1.</translation>
-    </message>
-    <message>
-        <source>%1 MHz at %2 (%4 into the %3)</source>
-        <translation>%1 MHz bei %2 (%4 in der %3)</translation>
-    </message>
-    <message>
-        <source>Unused turns past a tap are left %1.</source>
-        <translation>Unbenutzte Windungen hinter einer Anzapfung bleiben %1.</translation>
-    </message>
-    <message>
-        <source>The unloaded Q is an upper bound: a real coil in a cabinet, near its walls and with its leads and switch, reaches less.</source>
-        <translation>Die Leerlaufgüte ist eine Obergrenze: Eine reale Spule im Gehäuse, nahe an dessen Wänden und mit Zuleitungen und Schalter, erreicht weniger.</translation>
-    </message>
-    <message>
-        <source>Model: the network values are those of the lossless Pi; the coil&apos;s losses come from the skin effect with Medhurst&apos;s proximity factor, and its inductance from the current sheet with Rosa&apos;s corrections at RF.</source>
-        <translation>Modell: Die Kreiswerte sind die des verlustfreien Pi-Filters; die Spulenverluste folgen aus dem Skineffekt mit dem Proximity-Faktor nach Medhurst, die Induktivität aus dem Strombelag-Modell mit den HF-Korrekturen nach Rosa.</translation>
-    </message>
-    <message>
-        <source>The tank is built for the Pi network.</source>
-        <translation>Der Tankkreis wird für das Pi-Filter aufgebaut.</translation>
-    </message>
-    <message>
-        <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
-        <translation>Der Tankkreis wird für das Pi-L-Filter aufgebaut: L1 mit Anzapfungen auf den Spulen oben, L2 für jedes Band eine eigene Spule (ihre Windungen in der Tabelle); die Kondensatorbereiche gelten mit beiden Spulen fest.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <source>Form diameter (inside), mm</source>
-        <translation>Spulenkörper-Durchmesser (innen), mm</translation>
-    </message>
-    <message>
-        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
-        <translation>%1 MHz: jede Last nur bis SWR %2: darüber lassen sich manche mit der Spule an dieser Anzapfung nicht abstimmen; die Kondensatorbereiche gelten bis SWR %2</translation>
-    </message>
-    <message>
-        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
-        <translation>%1 MHz: jede Last nur bis SWR %2: darüber bräuchten manche eine negative Lastkapazität; die Kondensatorbereiche gelten bis SWR %2</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
-        <translation>%1 MHz: keine Werte: die Frequenz %2 MHz liegt außerhalb der Bandgrenzen %3 bis %4 MHz</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
-        <translation>%1 MHz: keine Werte: die Anzapfung läge bei %2 Windungen der %3 mit %4 Windungen, außerhalb der Spule</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
-        <translation>%1 MHz: keine Werte: nicht einmal die Nennlast lässt sich mit der Spule an dieser Anzapfung über das ganze Band abstimmen</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
-        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben); nehmen Sie Ausgangsgüte %3</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
-        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben), und keine Ausgangsgüte bis %3 hilft</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
-        <translation>%1 MHz: keine Werte: der Lastkondensator müsste %2 pF haben, nicht mehr als null</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
-        <translation>%1 MHz: keine Werte: die %2 würde %3 W verheizen, nicht weniger als die %4 W Ausgangsleistung, die sie durchlässt: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
-        <translation>%1 MHz: keine Werte: die Leerlaufgüte %3 der %2 liegt nicht über der Betriebsgüte %4: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
-        <translation>%1 MHz: keine Werte: ein Wert dieses Bandes ist keine endliche Zahl</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>W</translation>
-    </message>
-    <message>
-        <source> Ohm</source>
-        <translation> Ohm</translation>
-    </message>
-    <message>
-        <source>pF</source>
-        <translation>pF</translation>
-    </message>
-    <message>
-        <source>ma/V</source>
-        <translation>mA/V</translation>
-    </message>
-    <message>
-        <source>uHn</source>
-        <translation>µH</translation>
-    </message>
-    <message>
-        <source>%1-j%2</source>
-        <translation>%1-j%2</translation>
-    </message>
-    <message>
-        <source>%1 - j%2 Ohm</source>
-        <translation>%1 - j%2 Ohm</translation>
-    </message>
-    <message>
-        <source>%1 + j%2 Ohm</source>
-        <translation>%1 + j%2 Ohm</translation>
-    </message>
-    <message>
-        <source>SWR %1</source>
-        <translation>SWR %1</translation>
-    </message>
-    <message>
-        <source>Q-factor set now to %1</source>
-        <translation>Die belastete Güte ist jetzt auf %1 gesetzt.</translation>
-    </message>
-    <message>
-        <source>Unrealized Input Network!</source>
-        <translation>Eingangskreis nicht realisierbar!</translation>
-    </message>
-    <message>
-        <source>Unrealized Output Network!</source>
-        <translation>Ausgangskreis nicht realisierbar!</translation>
-    </message>
-    <message>
-        <source>Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.</source>
-        <translation>Mit den vorgegebenen Werten Rex/Rin leider nicht realisierbar. Die Schaltkapazität ist zu groß.</translation>
-    </message>
-    <message>
-        <source>Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.</source>
-        <translation>Mit den vorgegebenen Werten Re/Ra leider nicht realisierbar. Die Schaltkapazität ist zu groß.</translation>
-    </message>
-    <message>
-        <source>sqrt: DOMAIN error</source>
-        <translation>sqrt: Argument außerhalb des Definitionsbereichs</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero</source>
-        <translation>Gleitkomma-Division durch null</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>Ungültige Gleitkommaoperation</translation>
-    </message>
-    <message>
-        <source>Floating point overflow</source>
-        <translation>Gleitkommaüberlauf</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>„%1“ ist keine gültige Zahl</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Listenindex außerhalb des zulässigen Bereichs (%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Datei %1 kann nicht geöffnet werden</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Datei %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>File %1 is being saved by another copy of the program</source>
-        <translation>Datei %1 wird gerade von einer anderen Instanz des Programms gespeichert</translation>
-    </message>
-    <message>
-        <source>a design quantity is not a number</source>
-        <translation>eine Berechnungsgröße ist keine Zahl</translation>
-    </message>
-    <message>
-        <source>the design frequency is zero</source>
-        <translation>die Auslegungsfrequenz ist null</translation>
-    </message>
-    <message>
-        <source>the load resistance Ra is zero</source>
-        <translation>der Lastwiderstand Ra ist null</translation>
-    </message>
-    <message>
-        <source>the input resistance Rin is zero</source>
-        <translation>der Eingangswiderstand Rin ist null</translation>
-    </message>
-    <message>
-        <source>the plate load resistance Re is zero</source>
-        <translation>der Anodenlastwiderstand Re ist null</translation>
-    </message>
-    <message>
-        <source>a power is negative</source>
-        <translation>eine Leistung ist negativ</translation>
-    </message>
-    <message>
-        <source>a component value is negative</source>
-        <translation>ein Bauteilwert ist negativ</translation>
-    </message>
-    <message>
-        <source>an open Q is zero</source>
-        <translation>eine Leerlaufgüte ist null</translation>
-    </message>
-    <message>
-        <source>the network has no finite response at some frequency</source>
-        <translation>der Kreis hat bei einer der Frequenzen keinen endlichen Übertragungswert</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>the design took the square root of a negative number (the math notice of the last pass): its entries make no physical sense</source>
-        <translation>bei der Berechnung wurde die Wurzel aus einer negativen Zahl gezogen (Rechenhinweis des letzten Durchlaufs): die Eingaben sind physikalisch nicht sinnvoll</translation>
-    </message>
-    <message>
-        <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
-        <translation>die Lastimpedanz Ra beträgt %1 Ohm; sie muss größer als null sein</translation>
-    </message>
-    <message>
-        <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
-        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; sie muss größer als null sein</translation>
-    </message>
-    <message>
-        <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
-        <translation>der Eingangswiderstand Rin an der Kathode beträgt %1 Ohm; er muss größer als null sein</translation>
-    </message>
-    <message>
-        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
-        <translation>die Lastimpedanz Ra beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
-    </message>
-    <message>
-        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
-        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tooltips</name>
-    <message>
-        <source>Plate DC voltage</source>
-        <translation>Anodengleichspannung</translation>
-    </message>
-    <message>
-        <source>Plate DC current of one tube</source>
-        <translation>Anodengleichstrom einer Röhre</translation>
-    </message>
-    <message>
-        <source>Transconductance of one tube</source>
-        <translation>Steilheit einer Röhre</translation>
-    </message>
-    <message>
-        <source>Tube input capacitance, cathode to grid, of one tube</source>
-        <translation>Eingangskapazität einer Röhre, Kathode–Gitter</translation>
-    </message>
-    <message>
-        <source>Stray capacitance of the circuit at the cathode</source>
-        <translation>Schaltkapazität an der Kathode</translation>
-    </message>
-    <message>
-        <source>Tube output capacitance, plate to grid, of one tube</source>
-        <translation>Ausgangskapazität einer Röhre, Anode–Gitter</translation>
-    </message>
-    <message>
-        <source>Stray capacitance of the circuit at the plate</source>
-        <translation>Schaltkapazität an der Anode</translation>
-    </message>
-    <message>
-        <source>Plate efficiency of the stage, as a fraction (each calculation sets it by the tube type)</source>
-        <translation>Anodenwirkungsgrad der Stufe als Bruchteil von 1 (wird bei jeder Berechnung nach dem Röhrentyp gesetzt)</translation>
-    </message>
-    <message>
-        <source>Design frequency</source>
-        <translation>Auslegungsfrequenz</translation>
-    </message>
-    <message>
-        <source>Number of tubes in parallel</source>
-        <translation>Anzahl parallel geschalteter Röhren</translation>
-    </message>
-    <message>
-        <source>Cathode input resistance, used when &quot;Calculate&quot; is off</source>
-        <translation>Eingangswiderstand an der Kathode; gilt, wenn „Ermitteln“ abgewählt ist</translation>
-    </message>
-    <message>
-        <source>Unloaded (open) Q of the input network&apos;s coil</source>
-        <translation>Leerlaufgüte der Spule des Eingangskreises</translation>
-    </message>
-    <message>
-        <source>Loaded Q of the input network</source>
-        <translation>Belastete Güte (Betriebsgüte) des Eingangskreises</translation>
-    </message>
-    <message>
-        <source>Unloaded (open) Q of the output network&apos;s coil</source>
-        <translation>Leerlaufgüte der Spule des Ausgangskreises</translation>
-    </message>
-    <message>
-        <source>Loaded Q of the output network</source>
-        <translation>Belastete Güte (Betriebsgüte) des Ausgangskreises</translation>
-    </message>
-    <message>
-        <source>Lowest frequency of the input SWR sweep</source>
-        <translation>Untere Frequenz der SWR-Kurve des Eingangskreises</translation>
-    </message>
-    <message>
-        <source>Highest frequency of the input SWR sweep</source>
-        <translation>Obere Frequenz der SWR-Kurve des Eingangskreises</translation>
-    </message>
-    <message>
-        <source>Lowest frequency of the output SWR sweep</source>
-        <translation>Untere Frequenz der SWR-Kurve des Ausgangskreises</translation>
-    </message>
-    <message>
-        <source>Highest frequency of the output SWR sweep</source>
-        <translation>Obere Frequenz der SWR-Kurve des Ausgangskreises</translation>
-    </message>
-    <message>
-        <source>Output impedance of the exciter that drives the cathode</source>
-        <translation>Ausgangsimpedanz des Steuersenders, der die Kathode ansteuert</translation>
-    </message>
-    <message>
-        <source>Load impedance: the antenna feed line or dummy load</source>
-        <translation>Lastimpedanz: Antennenspeiseleitung oder Kunstantenne</translation>
-    </message>
-    <message>
-        <source>Efficiency of the input network, from its open and loaded Q (calculated)</source>
-        <translation>Wirkungsgrad des Eingangskreises aus Leerlaufgüte und belasteter Güte (berechnet)</translation>
-    </message>
-    <message>
-        <source>Efficiency of the output network, from its open and loaded Q (calculated)</source>
-        <translation>Wirkungsgrad des Ausgangskreises aus Leerlaufgüte und belasteter Güte (berechnet)</translation>
-    </message>
-    <message>
-        <source>Remarks: the tube type or any note, saved with the data</source>
-        <translation>Notizen: Röhrentyp oder beliebiger Vermerk, wird mit den Daten gespeichert</translation>
-    </message>
-    <message>
-        <source>Amateur band frequencies in MHz: the one picked goes into the frequency field</source>
-        <translation>Frequenzen der Amateurfunkbänder in MHz: die gewählte wird ins Frequenzfeld übernommen</translation>
-    </message>
-    <message>
-        <source>Triode or pentode: plate load %1 x Ua/Ia, efficiency %2</source>
-        <translation>Triode oder Pentode: Anodenlast %1 × Ua/Ia, Wirkungsgrad %2</translation>
-    </message>
-    <message>
-        <source>Tetrode: plate load %1 x Ua/Ia, efficiency %2</source>
-        <translation>Tetrode: Anodenlast %1 × Ua/Ia, Wirkungsgrad %2</translation>
-    </message>
-    <message>
-        <source>Calculate the cathode input resistance from the tube data; off: take it from the field</source>
-        <translation>Eingangswiderstand an der Kathode aus den Röhrendaten ermitteln; abgewählt: Wert aus dem Feld übernehmen</translation>
-    </message>
-    <message>
-        <source>Check the input network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
-        <translation>Belastete Güte des Eingangskreises prüfen: Zum Schluss trägt die Berechnung die tatsächlich erreichte Güte ins Feld ein</translation>
-    </message>
-    <message>
-        <source>Check the output network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
-        <translation>Belastete Güte des Ausgangskreises prüfen: Zum Schluss trägt die Berechnung die tatsächlich erreichte Güte ins Feld ein</translation>
-    </message>
-    <message>
-        <source>Standard (handbook) Pi-network: the loaded Q is that of the exciter side, R/XC1 = Q</source>
-        <translation>Standard-Pi-Filter (nach Handbuch): Die belastete Güte bezieht sich auf die Steuersenderseite, R/XC1 = Q</translation>
-    </message>
-    <message>
-        <source>Standard (handbook) Pi-network: the loaded Q is that of the plate side, R/XC1 = Q</source>
-        <translation>Standard-Pi-Filter (nach Handbuch): Die belastete Güte bezieht sich auf die Anodenseite, R/XC1 = Q</translation>
-    </message>
-    <message>
-        <source>UA3DA: takes the network&apos;s efficiency into account, R/XC1 + efficiency x R/XC2 = Q; for networks whose coil losses matter</source>
-        <translation>UA3DA: berücksichtigt den Wirkungsgrad des Kreises, R/XC1 + Wirkungsgrad × R/XC2 = Q; für Kreise mit merklichen Spulenverlusten</translation>
-    </message>
-    <message>
-        <source>Impedance transformer: all three reactances equal the square root of the two resistances; the loaded Q follows from them and replaces the one entered</source>
-        <translation>Impedanzwandler: Alle drei Blindwiderstände sind gleich der Wurzel aus dem Produkt der beiden Widerstände; die belastete Güte ergibt sich daraus und ersetzt die eingegebene</translation>
-    </message>
-    <message>
-        <source>W5FD: splits the loaded Q between the exciter section and the cathode section, Q1 + Q2 = Q</source>
-        <translation>W5FD: teilt die belastete Güte auf den Abschnitt zum Steuersender und den zur Kathode auf, Q1 + Q2 = Q</translation>
-    </message>
-    <message>
-        <source>W5FD: splits the loaded Q between the plate section and the load section, Q1 + Q2 = Q</source>
-        <translation>W5FD: teilt die belastete Güte auf den Abschnitt zur Anode und den zur Last auf, Q1 + Q2 = Q</translation>
-    </message>
-    <message>
-        <source>Zorvex: the loaded Q is the sum of the two capacitors&apos; Q, R/XC1 + R/XC2 = Q</source>
-        <translation>Zorvex: Die belastete Güte ist die Summe der Güten beider Kondensatoren, R/XC1 + R/XC2 = Q</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>V</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>mA/V</source>
-        <translation>mA/V</translation>
-    </message>
-    <message>
-        <source>pF</source>
-        <translation>pF</translation>
-    </message>
-    <message>
-        <source>MHz</source>
-        <translation>MHz</translation>
-    </message>
-    <message>
-        <source>Ohm</source>
-        <translation>Ohm</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: %2 to %3</source>
-        <translation>%1: %2 bis %3</translation>
-    </message>
-</context>
-<context>
-    <name>TubePresets</name>
-    <message>
-        <source>&amp;Tube</source>
-        <translation>&amp;Röhre</translation>
-    </message>
-    <message>
-        <source>No saved tubes</source>
-        <translation>Keine gespeicherten Röhren</translation>
-    </message>
-    <message>
-        <source>Save Current Tube &amp;As...</source>
-        <translation>Aktuelle Röhre speichern &amp;als...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename...</source>
-        <translation>&amp;Umbenennen...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete...</source>
-        <translation>&amp;Löschen...</translation>
-    </message>
-    <message>
-        <source>Source: %1</source>
-        <translation>Quelle: %1</translation>
-    </message>
-    <message>
-        <source>Save Current Tube</source>
-        <translation>Aktuelle Röhre speichern</translation>
-    </message>
-    <message>
-        <source>Name of the tube (Ua, Ia, S, Cin, Cot and the tube type are kept):</source>
-        <translation>Name der Röhre (gespeichert werden Ua, Ia, S, Cin, Cot und der Röhrentyp):</translation>
-    </message>
-    <message>
-        <source>Rename Tube</source>
-        <translation>Röhre umbenennen</translation>
-    </message>
-    <message>
-        <source>Tube to rename:</source>
-        <translation>Umzubenennende Röhre:</translation>
-    </message>
-    <message>
-        <source>New name for %1:</source>
-        <translation>Neuer Name für %1:</translation>
-    </message>
-    <message>
-        <source>Delete Tube</source>
-        <translation>Röhre löschen</translation>
-    </message>
-    <message>
-        <source>Tube to delete:</source>
-        <translation>Zu löschende Röhre:</translation>
-    </message>
-    <message>
-        <source>There is already a saved tube named %1.</source>
-        <translation>Es gibt bereits eine gespeicherte Röhre namens %1.</translation>
-    </message>
-    <message>
-        <source>%1 is one of the program&apos;s own tubes; choose another name.</source>
-        <translation>%1 ist eine der im Programm enthaltenen Röhren; wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message>
-        <source>The file of saved tubes %1 is damaged: %2. The saved tubes are not offered, and the file is left as it is: correct or remove it to save tubes again.</source>
-        <translation>Die Datei der gespeicherten Röhren %1 ist beschädigt: %2. Die gespeicherten Röhren werden nicht angeboten, und die Datei bleibt unverändert: Korrigieren oder entfernen Sie sie, um wieder Röhren speichern zu können.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (Zeile %2)</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>sie kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>it is larger than any file of tubes</source>
-        <translation>sie ist größer, als eine Röhrendatei sein kann</translation>
-    </message>
-    <message>
-        <source>it is not UTF-8 text</source>
-        <translation>sie ist kein UTF-8-Text</translation>
-    </message>
-    <message>
-        <source>a line is neither [name], key = value nor a comment</source>
-        <translation>eine Zeile ist weder [name], key = value noch ein Kommentar</translation>
-    </message>
-    <message>
-        <source>a key is not one of Ua, Ia, S, Cin, Cot, type, count, source, or is there twice</source>
-        <translation>ein Schlüssel ist keiner von Ua, Ia, S, Cin, Cot, type, count, source oder kommt doppelt vor</translation>
-    </message>
-    <message>
-        <source>a value is not a number with &quot;.&quot; or not triode or tetrode</source>
-        <translation>ein Wert ist keine Zahl mit „.“ bzw. nicht triode oder tetrode</translation>
-    </message>
-    <message>
-        <source>a value is outside its field&apos;s range</source>
-        <translation>ein Wert liegt außerhalb des zulässigen Bereichs seines Feldes</translation>
-    </message>
-    <message>
-        <source>a tube lacks one of Ua, Ia, S, Cin and Cot</source>
-        <translation>bei einer Röhre fehlt einer der Werte Ua, Ia, S, Cin oder Cot</translation>
-    </message>
-    <message>
-        <source>a tube&apos;s name is empty, too long or holds brackets</source>
-        <translation>der Name einer Röhre ist leer, zu lang oder enthält eckige Klammern</translation>
-    </message>
-    <message>
-        <source>two tubes have the same name</source>
-        <translation>zwei Röhren haben denselben Namen</translation>
-    </message>
-    <message numerus="yes">
-        <source>A tube&apos;s name has 1 to %n characters, without brackets, tabs or line breaks.</source>
-        <translation>
-            <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
-            <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
-        <translation>Die Röhre wird nicht gespeichert: mit ihr würde die Datei der gespeicherten Röhren %1 größer als %2 KiB, mehr als das Programm wieder einliest. Löschen Sie Röhren, die Sie nicht mehr brauchen, und speichern Sie dann erneut; die Datei bleibt, wie sie war.</translation>
+        <source>The settings file %1 cannot be written. Your choices hold until the program ends, but will not be remembered for the next run.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden. Ihre Einstellungen gelten bis zum Programmende, werden aber beim nächsten Start nicht mehr bekannt sein.</translation>
     </message>
 </context>
 <context>
@@ -2896,241 +2267,854 @@ Achten Sie auf Updates.</translation>
     </message>
 </context>
 <context>
-    <name>CoilCalculator</name>
+    <name>TankBuilder</name>
     <message>
-        <source>C&amp;oil Calculator...</source>
-        <translation>&amp;Spulenrechner...</translation>
+        <source>&amp;Tank Builder...</source>
+        <translation>&amp;Tankkreis-Aufbau...</translation>
     </message>
     <message>
-        <source>Coil Calculator</source>
-        <translation>Spulenrechner</translation>
+        <source>Tank Builder</source>
+        <translation>Tankkreis-Aufbau</translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Gesucht</translation>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
     <message>
-        <source>The turns for an inductance</source>
-        <translation>Windungen für eine Induktivität</translation>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
     </message>
     <message>
-        <source>The inductance of a number of turns</source>
-        <translation>Induktivität einer Windungszahl</translation>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
     </message>
     <message>
-        <source>Inductance, uH</source>
-        <translation>Induktivität, µH</translation>
+        <source>Comma-separated values(*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
     </message>
     <message>
-        <source>Turns</source>
-        <translation>Windungen</translation>
+        <source>Bands</source>
+        <translation>Bänder</translation>
     </message>
     <message>
-        <source>Frequency, MHz</source>
-        <translation>Frequenz, MHz</translation>
+        <source>Coil and capacitors</source>
+        <translation>Spule und Kondensatoren</translation>
     </message>
     <message>
-        <source>Close-wound (pitch = conductor)</source>
-        <translation>Eng gewickelt (Steigung = Leiter)</translation>
+        <source>Main coil</source>
+        <translation>Hauptspule</translation>
     </message>
     <message>
-        <source>Q in place / free-air Q</source>
-        <translation>Güte eingebaut / Güte frei</translation>
+        <source>High bands on a coil of their own</source>
+        <translation>Obere Bänder auf eigener Spule</translation>
     </message>
     <message>
-        <source>The free-air Q is the ceiling of a coil on an open bench. Builders measure about half of it for wire coils and about three quarters for tubing in a cabinet; the coil&apos;s dissipation and surface load are taken at the Q in place.</source>
-        <translation>Die Güte im freien Raum ist die Obergrenze einer Spule auf dem offenen Tisch. Eingebaut im Gehäuse messen Bastler etwa die Hälfte davon bei Drahtspulen und etwa drei Viertel bei Rohrspulen; Verlustleistung und Oberflächenbelastung der Spule gelten für die eingebaute Güte.</translation>
+        <source>Tank</source>
+        <translation>Tankkreis</translation>
     </message>
     <message>
-        <source>Ambient, °C</source>
-        <translation>Umgebung, °C</translation>
+        <source>Conductor</source>
+        <translation>Leiter</translation>
     </message>
     <message>
-        <source>The air around the coil. The copper is taken 50 K warmer, as the surface-load rule allows: its resistivity rises 0.393 % per kelvin.</source>
-        <translation>Die Luft um die Spule. Das Kupfer wird 50 K wärmer angenommen, wie es die Regel für die Oberflächenbelastung zulässt: sein spezifischer Widerstand steigt um 0,393 % je Kelvin.</translation>
+        <source>Size</source>
+        <translation>Abmessung</translation>
     </message>
     <message>
-        <source>Tap lead, mm</source>
-        <translation>Anzapfungsleitung, mm</translation>
+        <source>Pitch, mm</source>
+        <translation>Steigung, mm</translation>
     </message>
     <message>
-        <source>The lead from each tap to the band switch, of the coil&apos;s own conductor: its inductance is added to the coil&apos;s at the tap.</source>
-        <translation>Die Leitung von jeder Anzapfung zum Bandschalter, aus dem Leiter der Spule: ihre Induktivität kommt zu der der Spule an der Anzapfung hinzu.</translation>
+        <source>Round wire, AWG</source>
+        <translation>Runddraht, AWG</translation>
     </message>
     <message>
-        <source>The diameter of the form or mandrel the coil is wound on: the inside of the winding. The conductor&apos;s diameter is added to it.</source>
-        <translation>Der Durchmesser des Spulenkörpers oder Dorns, auf den gewickelt wird: der Innendurchmesser der Wicklung. Der Leiterdurchmesser wird hinzugezählt.</translation>
+        <source>Round wire, mm</source>
+        <translation>Runddraht, mm</translation>
     </message>
     <message>
-        <source>Coil</source>
-        <translation>Spule</translation>
+        <source>Tubing, outside mm</source>
+        <translation>Rohr, Außen-Ø mm</translation>
     </message>
     <message>
-        <source>Results</source>
-        <translation>Ergebnisse</translation>
+        <source>From band, MHz</source>
+        <translation>Ab Band, MHz</translation>
     </message>
     <message>
-        <source>Inductance at %1 MHz</source>
-        <translation>Induktivität bei %1 MHz</translation>
+        <source>Unused turns</source>
+        <translation>Unbenutzte Windungen</translation>
     </message>
     <message>
-        <source>Current sheet %1 uH, Rosa&apos;s ks %2, km %3</source>
-        <translation>Strombelag %1 µH, Rosa-Korrekturen ks %2, km %3</translation>
+        <source>Open</source>
+        <translation>Offen</translation>
     </message>
     <message>
-        <source>Diameter to the conductor&apos;s centre</source>
-        <translation>Durchmesser bis Leitermitte</translation>
+        <source>Shorted</source>
+        <translation>Kurzgeschlossen</translation>
     </message>
     <message>
-        <source>Winding length</source>
-        <translation>Wickellänge</translation>
+        <source>Load SWR</source>
+        <translation>SWR der Last</translation>
     </message>
     <message>
-        <source>Conductor length (leads not included)</source>
-        <translation>Leiterlänge (ohne Anschlüsse)</translation>
+        <source>Tuning capacitor minimum, pF</source>
+        <translation>Anfangskapazität des Abstimmkondensators, pF</translation>
     </message>
     <message>
-        <source>Self-capacitance (Medhurst, one end at ground)</source>
-        <translation>Eigenkapazität (Medhurst, ein Ende an Masse)</translation>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
     </message>
     <message>
-        <source>Self-resonance</source>
-        <translation>Eigenresonanz</translation>
+        <source>No warnings.</source>
+        <translation>Keine Warnungen.</translation>
     </message>
     <message>
-        <source>Apparent inductance at %1 MHz</source>
-        <translation>Wirksame Induktivität bei %1 MHz</translation>
+        <source>Plate</source>
+        <translation>Anode</translation>
     </message>
     <message>
-        <source>none: the coil resonates by itself below %1 MHz</source>
-        <translation>keine: die Spule hat ihre Eigenresonanz unter %1 MHz</translation>
+        <source>%1 turns</source>
+        <translation>%1&#xa0;Wdg.</translation>
     </message>
     <message>
-        <source>RF resistance (copper at %1 °C)</source>
-        <translation>HF-Widerstand (Kupfer bei %1 °C)</translation>
+        <source>Band</source>
+        <translation>Band</translation>
     </message>
     <message>
-        <source>Free-air Q (upper bound)</source>
-        <translation>Güte frei (Obergrenze)</translation>
+        <source>Frequency (MHz)</source>
+        <translation>Frequenz (MHz)</translation>
     </message>
     <message>
-        <source>Q in place</source>
-        <translation>Güte eingebaut</translation>
+        <source>Low edge (MHz)</source>
+        <translation>Untere Grenze (MHz)</translation>
     </message>
     <message>
-        <source>The winding is not usable: every size above zero, the pitch at least the conductor&apos;s diameter.</source>
-        <translation>Die Wicklung ist nicht verwendbar: jedes Maß über null, die Steigung mindestens der Leiterdurchmesser.</translation>
+        <source>High edge (MHz)</source>
+        <translation>Obere Grenze (MHz)</translation>
     </message>
     <message>
-        <source>The frequency must be above zero.</source>
-        <translation>Die Frequenz muss über null liegen.</translation>
+        <source>Output Q</source>
+        <translation>Ausgangsgüte</translation>
     </message>
     <message>
-        <source>No coil of this winding up to a million turns has that inductance.</source>
-        <translation>Keine Spule dieser Wicklung bis zu einer Million Windungen hat diese Induktivität.</translation>
+        <source>L1 (uH)</source>
+        <translation>L1 (µH)</translation>
     </message>
     <message>
-        <source>The turns must be above zero and at most a million.</source>
-        <translation>Die Windungszahl muss über null und höchstens eine Million sein.</translation>
+        <source>Tap (turns)</source>
+        <translation>Anzapfung (Wdg.)</translation>
     </message>
     <message>
-        <source>The Q factor must be above 0 and at most 1, the ambient from -40 to 100 °C.</source>
-        <translation>Der Gütefaktor muss über 0 und höchstens 1 sein, die Umgebung von -40 bis 100 °C.</translation>
+        <source>C1 min (pF)</source>
+        <translation>C1 min (pF)</translation>
     </message>
     <message>
-        <source>Model: a single-layer air coil on an open bench, no shield, no neighbouring coil, one end at ground. Inductance by the current sheet with Rosa&apos;s corrections at the frequency, self-capacitance from Medhurst&apos;s table, losses from the skin effect with Medhurst&apos;s proximity factor.</source>
-        <translation>Modell: einlagige Luftspule auf dem offenen Tisch, ohne Abschirmung, ohne Nachbarspule, ein Ende an Masse. Induktivität aus dem Strombelag mit Rosas Korrekturen bei der Frequenz, Eigenkapazität aus Medhursts Tabelle, Verluste aus dem Skineffekt mit Medhursts Proximity-Faktor.</translation>
+        <source>C1 max (pF)</source>
+        <translation>C1 max (pF)</translation>
     </message>
     <message>
-        <source>Print one coil as CSV (Name,Value,Unit) from --inductance or --turns, --coil-diameter, a conductor, --pitch and --frequency.</source>
-        <translation>Gibt eine Spule als CSV aus (Name,Value,Unit) aus --inductance oder --turns, --coil-diameter, einem Leiter, --pitch und --frequency.</translation>
+        <source>C2 min (pF)</source>
+        <translation>C2 min (pF)</translation>
     </message>
     <message>
-        <source>--coil: the coil&apos;s inductance in uH.</source>
-        <translation>--coil: die Induktivität der Spule in µH.</translation>
+        <source>C2 max (pF)</source>
+        <translation>C2 max (pF)</translation>
     </message>
     <message>
-        <source>--coil: the number of turns.</source>
-        <translation>--coil: die Windungszahl.</translation>
+        <source>L2 tap (turns)</source>
+        <translation>Anzapfung L2 (Wdg.)</translation>
     </message>
     <message>
-        <source>--coil: round wire of this American Wire Gauge (-3 for 4/0 to 40).</source>
-        <translation>--coil: Runddraht dieser AWG-Stärke (-3 für 4/0 bis 40).</translation>
+        <source>C1 peak (V)</source>
+        <translation>C1 Spitze (V)</translation>
     </message>
     <message>
-        <source>%1 is not an option of --coil</source>
-        <translation>%1 ist keine Option von --coil</translation>
+        <source>C2 peak (V)</source>
+        <translation>C2 Spitze (V)</translation>
     </message>
     <message>
-        <source>--coil needs %1</source>
-        <translation>--coil braucht %1</translation>
+        <source>Coil current (A RMS)</source>
+        <translation>Spulenstrom (A eff.)</translation>
     </message>
     <message>
-        <source>%1 and %2 cannot be given together</source>
-        <translation>%1 und %2 können nicht zusammen angegeben werden</translation>
+        <source>Coil peak (V)</source>
+        <translation>Spule Spitze (V)</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number</source>
-        <translation>%1: „%2“ ist keine Zahl</translation>
+        <source>Coil loss (W)</source>
+        <translation>Spulenverlust (W)</translation>
     </message>
     <message>
-        <source>%1: %2 must be more than zero</source>
-        <translation>%1: %2 muss größer als null sein</translation>
+        <source>Surface load (W/cm2)</source>
+        <translation>Flächenbelastung (W/cm²)</translation>
     </message>
     <message>
-        <source>--awg: &quot;%1&quot; is not a gauge from -3 (4/0) to 40</source>
-        <translation>--awg: „%1“ ist keine Drahtstärke von -3 (4/0) bis 40</translation>
+        <source>Unloaded Q</source>
+        <translation>Leerlaufgüte</translation>
     </message>
     <message>
-        <source>--pitch: %1 mm is less than the conductor&apos;s %2 mm</source>
-        <translation>--pitch: %1 mm ist weniger als die %2 mm des Leiters</translation>
+        <source>high-band coil</source>
+        <translation>Spule der oberen Bänder</translation>
     </message>
     <message>
-        <source>--inductance: no coil of this winding up to a million turns gives %1 uH</source>
-        <translation>--inductance: keine Spule dieser Wicklung bis zu einer Million Windungen ergibt %1 µH</translation>
+        <source>main coil</source>
+        <translation>Hauptspule</translation>
     </message>
     <message>
-        <source>the coil resonates by itself at %1 MHz, below %2 MHz: it is no inductor there</source>
-        <translation>die Eigenresonanz der Spule liegt bei %1 MHz, unter %2 MHz: dort ist sie keine Induktivität</translation>
+        <source>output coil</source>
+        <translation>Ausgangsspule</translation>
     </message>
     <message>
-        <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
-        <translation>Die Leerlaufgüte ist die Güte im freien Raum; Verlust und Oberflächenbelastung der Spule gelten für die eingebaute Güte, das %1-Fache davon, mit dem Kupfer bei %2 °C. Jede Anzapfung ist für die wirksame Induktivität der Spule mit ihrer Eigenkapazität und einer %3 mm langen Leitung zum Bandschalter gewählt.</translation>
+        <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
+        <translation>%1&#xa0;MHz: die Anzapfung liegt %3&#xa0;Wdg. von der für %2&#xa0;MHz entfernt (%4); Anzapfungen, die näher als %5&#xa0;Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
     </message>
     <message>
-        <source>Loaded Q = Re / XC1</source>
-        <translation>Belastete Güte = Re / XC1</translation>
+        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
+        <translation>%1&#xa0;MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2&#xa0;MHz, weniger als %3&#xa0;% von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
     </message>
     <message>
-        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
-        <translation>Arbeitsgüte = XL / Rv, wie Pi-Filter-Tabellen der Handbücher sie angeben</translation>
+        <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
+        <translation>%1&#xa0;MHz: die %2 setzt %3&#xa0;W/cm² Leiteroberfläche um, mehr als %4&#xa0;W/cm² (freie Konvektion mit %5&#xa0;W/(m²·K) bei %6&#xa0;K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
     </message>
     <message>
-        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
-        <translation>Belastete Güte = Re / XC1, wie dieses Programm sie definiert. Pi-Filter-Tabellen der Handbücher seit Mitte der 1990er geben die Arbeitsgüte XL / Rv (= Q1 + Q2) an, die für dasselbe Netzwerk höher ist: vergleichen Sie die Güte einer Tabelle mit der Arbeitsgüte im Auslegungsblatt.</translation>
+        <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
+        <translation>%1&#xa0;MHz: die ganze %2 ergibt nur %3&#xa0;µH, benötigt werden %4&#xa0;µH: wickeln Sie sie auf einen größeren Spulenkörper oder mit kleinerer Steigung</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
+        <translation>%1&#xa0;MHz: die Anzapfung liegt nur %2&#xa0;Wdg. weit in der %3, unter einer Windung, wo die Anschlussleitungen so viel ausmachen wie die Spule selbst</translation>
+    </message>
+    <message>
+        <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
+        <translation>%1&#xa0;MHz: hinter der Anzapfung sind nur %2&#xa0;Wdg. der %3 kurzgeschlossen, unter einer Windung, wo die Kurzschlussbrücke so viel ausmacht wie die Windungen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
+        <translation>%1&#xa0;MHz: der Abstimmkondensator müsste bis %2&#xa0;pF heruntergehen, unter seine Anfangskapazität von %3&#xa0;pF; dafür nötige Güte: %4</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
+        <translation>%1&#xa0;MHz: der Abstimmkondensator müsste bis %2&#xa0;pF heruntergehen, unter seine Anfangskapazität von %3&#xa0;pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
+    </message>
+    <message>
+        <source>No band to build the tank for: check bands in the band table.</source>
+        <translation>Kein Band, für das der Tankkreis aufgebaut werden kann: haken Sie Bänder in der Bandtabelle an.</translation>
+    </message>
+    <message>
+        <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
+        <translation>Der Kreis des Bandes %1&#xa0;MHz hat einen Wert, aus dem sich der Tankkreis nicht aufbauen lässt.</translation>
+    </message>
+    <message>
+        <source>No coil of this winding gives the inductance the bands want.</source>
+        <translation>Keine Spule mit dieser Wicklung ergibt die Induktivität, die die Bänder verlangen.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be wound: the pitch must be at least the conductor&apos;s diameter, and the conductor thinner than the form.</source>
+        <translation>Die %1 lässt sich nicht wickeln: Die Steigung muss mindestens gleich dem Leiterdurchmesser sein und der Leiter dünner als der Spulenkörper.</translation>
+    </message>
+    <message>
+        <source>The load SWR must be at least 1, the tuning capacitor minimum not negative, and the high bands&apos; first frequency above zero.</source>
+        <translation>Das SWR der Last muss mindestens 1 betragen, die Anfangskapazität des Abstimmkondensators darf nicht negativ sein und die erste Frequenz der oberen Bänder muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no design at this band (%2); left out of the tank</source>
+        <translation>%1&#xa0;MHz: keine Berechnung für dieses Band (%2); beim Tankkreis nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <source>round wire %1 mm</source>
+        <translation>Runddraht %1&#xa0;mm</translation>
+    </message>
+    <message>
+        <source>round wire AWG %2 (%1 mm)</source>
+        <translation>Runddraht AWG %2 (%1&#xa0;mm)</translation>
+    </message>
+    <message>
+        <source>tubing %1 mm outside</source>
+        <translation>Rohr mit %1&#xa0;mm Außendurchmesser</translation>
+    </message>
+    <message>
+        <source>What to buy and wind</source>
+        <translation>Was zu kaufen und zu wickeln ist</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
+        <translation>Abstimmkondensator: %1 bis %2&#xa0;pF, %3&#xa0;V Spitze (einschließlich Anodengleichspannung).</translation>
+    </message>
+    <message>
+        <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
+        <translation>Lastkondensator: %1 bis %2&#xa0;pF, %3&#xa0;V Spitze (bei Lasten bis SWR %4).</translation>
+    </message>
+    <message>
+        <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
+        <translation>Die %1: %5&#xa0;Windungen %3 auf einem Spulenkörper von %2&#xa0;mm Durchmesser, Steigung %4&#xa0;mm, %6&#xa0;mm lang, %7&#xa0;m Leiter (ohne Anschlüsse); %8&#xa0;µH bei %9&#xa0;MHz; Eigenkapazität %10&#xa0;pF, Eigenresonanz %11&#xa0;MHz.</translation>
+    </message>
+    <message>
+        <source>Taps, in turns from the plate end: %1.</source>
+        <translation>Anzapfungen in Windungen vom anodenseitigen Ende: %1.</translation>
+    </message>
+    <message>
+        <source>%1 MHz at %2 (%4 into the %3)</source>
+        <translation>%1&#xa0;MHz bei %2 (%4 in der %3)</translation>
+    </message>
+    <message>
+        <source>Unused turns past a tap are left %1.</source>
+        <translation>Unbenutzte Windungen hinter einer Anzapfung bleiben %1.</translation>
+    </message>
+    <message>
+        <source>The unloaded Q is an upper bound: a real coil in a cabinet, near its walls and with its leads and switch, reaches less.</source>
+        <translation>Die Leerlaufgüte ist eine Obergrenze: Eine reale Spule im Gehäuse, nahe an dessen Wänden und mit Zuleitungen und Schalter, erreicht weniger.</translation>
+    </message>
+    <message>
+        <source>Model: the network values are those of the lossless Pi; the coil&apos;s losses come from the skin effect with Medhurst&apos;s proximity factor, and its inductance from the current sheet with Rosa&apos;s corrections at RF.</source>
+        <translation>Modell: Die Kreiswerte sind die des verlustfreien Pi-Filters; die Spulenverluste folgen aus dem Skineffekt mit dem Proximity-Faktor nach Medhurst, die Induktivität aus dem Strombelag-Modell mit den HF-Korrekturen nach Rosa.</translation>
+    </message>
+    <message>
+        <source>The tank is built for the Pi network.</source>
+        <translation>Der Tankkreis wird für das Pi-Filter aufgebaut.</translation>
+    </message>
+    <message>
+        <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
+        <translation>Der Tankkreis wird für das Pi-L-Filter aufgebaut: L1 mit Anzapfungen auf den Spulen oben, L2 für jedes Band eine eigene Spule (ihre Windungen in der Tabelle); die Kondensatorbereiche gelten mit beiden Spulen fest.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Form diameter (inside), mm</source>
+        <translation>Spulenkörper-Durchmesser (innen), mm</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber lassen sich manche mit der Spule an dieser Anzapfung nicht abstimmen; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber bräuchten manche eine negative Lastkapazität; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
+        <translation>%1 MHz: keine Werte: die Frequenz %2 MHz liegt außerhalb der Bandgrenzen %3 bis %4 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
+        <translation>%1 MHz: keine Werte: die Anzapfung läge bei %2 Windungen der %3 mit %4 Windungen, außerhalb der Spule</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
+        <translation>%1 MHz: keine Werte: nicht einmal die Nennlast lässt sich mit der Spule an dieser Anzapfung über das ganze Band abstimmen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben); nehmen Sie Ausgangsgüte %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben), und keine Ausgangsgüte bis %3 hilft</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
+        <translation>%1 MHz: keine Werte: der Lastkondensator müsste %2 pF haben, nicht mehr als null</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
+        <translation>%1 MHz: keine Werte: die %2 würde %3 W verheizen, nicht weniger als die %4 W Ausgangsleistung, die sie durchlässt: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
+        <translation>%1 MHz: keine Werte: die Leerlaufgüte %3 der %2 liegt nicht über der Betriebsgüte %4: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
+        <translation>%1 MHz: keine Werte: ein Wert dieses Bandes ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the shorted turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
+        <translation>%1 MHz: die kurzgeschlossenen Windungen hinter der Anzapfung sind bei %2 MHz resonant, innerhalb %3 % der Bandgrenzen: die oberen Bänder auf eine eigene Spule wickeln oder diese schon ab einem tieferen Band übernehmen lassen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
+        <translation>%1 MHz: die Ausgangsspule L2 setzt %2 W/cm2 der Leiteroberfläche um, mehr als %3 W/cm2 (freie Konvektion bei %4 W/(m2 K) für %5 K Erwärmung über die Gehäuseluft); ihre Wicklung (%6 auf einem Wickelkörper von %7 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output it passes; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
+        <translation>%1 MHz: keine Werte: die Ausgangsspule L2 würde %2 W verbrauchen, nicht weniger als die %3 W Ausgangsleistung, die sie führt; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
+        <translation>%1 MHz: keine Werte: die Leerlaufgüte %2 der Ausgangsspule L2 liegt nicht über der belasteten Güte %3; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Texts</name>
     <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
+        <source>V</source>
+        <translation>V</translation>
     </message>
     <message>
-        <source>These remembered settings were outside their ranges and have been corrected:</source>
-        <translation>Diese gespeicherten Einstellungen lagen außerhalb ihres Bereichs und wurden berichtigt:</translation>
+        <source>A</source>
+        <translation>A</translation>
     </message>
     <message>
-        <source>%1: %2 is now %3</source>
-        <translation>%1: %2 ist jetzt %3</translation>
+        <source>W</source>
+        <translation>W</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be used; the default is used</source>
-        <translation>%1: %2 ist nicht verwendbar; der Standardwert gilt</translation>
+        <source> Ohm</source>
+        <translation> Ohm</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be written. Your choices hold until the program ends, but will not be remembered for the next run.</source>
-        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden. Ihre Einstellungen gelten bis zum Programmende, werden aber beim nächsten Start nicht mehr bekannt sein.</translation>
+        <source>pF</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>ma/V</source>
+        <translation>mA/V</translation>
+    </message>
+    <message>
+        <source>uHn</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>%1-j%2</source>
+        <translation>%1-j%2</translation>
+    </message>
+    <message>
+        <source>%1 - j%2 Ohm</source>
+        <translation>%1 - j%2&#xa0;Ohm</translation>
+    </message>
+    <message>
+        <source>%1 + j%2 Ohm</source>
+        <translation>%1 + j%2&#xa0;Ohm</translation>
+    </message>
+    <message>
+        <source>SWR %1</source>
+        <translation>SWR %1</translation>
+    </message>
+    <message>
+        <source>Q-factor set now to %1</source>
+        <translation>Die belastete Güte ist jetzt auf %1 gesetzt.</translation>
+    </message>
+    <message>
+        <source>Unrealized Input Network!</source>
+        <translation>Eingangskreis nicht realisierbar!</translation>
+    </message>
+    <message>
+        <source>Unrealized Output Network!</source>
+        <translation>Ausgangskreis nicht realisierbar!</translation>
+    </message>
+    <message>
+        <source>Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.</source>
+        <translation>Mit den vorgegebenen Werten Rex/Rin leider nicht realisierbar. Die Schaltkapazität ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.</source>
+        <translation>Mit den vorgegebenen Werten Re/Ra leider nicht realisierbar. Die Schaltkapazität ist zu groß.</translation>
+    </message>
+    <message>
+        <source>sqrt: DOMAIN error</source>
+        <translation>sqrt: Argument außerhalb des Definitionsbereichs</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkomma-Division durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Zahl</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Listenindex außerhalb des zulässigen Bereichs (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>File %1 is being saved by another copy of the program</source>
+        <translation>Datei %1 wird gerade von einer anderen Instanz des Programms gespeichert</translation>
+    </message>
+    <message>
+        <source>a design quantity is not a number</source>
+        <translation>eine Berechnungsgröße ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the design frequency is zero</source>
+        <translation>die Auslegungsfrequenz ist null</translation>
+    </message>
+    <message>
+        <source>the load resistance Ra is zero</source>
+        <translation>der Lastwiderstand Ra ist null</translation>
+    </message>
+    <message>
+        <source>the input resistance Rin is zero</source>
+        <translation>der Eingangswiderstand Rin ist null</translation>
+    </message>
+    <message>
+        <source>the plate load resistance Re is zero</source>
+        <translation>der Anodenlastwiderstand Re ist null</translation>
+    </message>
+    <message>
+        <source>a power is negative</source>
+        <translation>eine Leistung ist negativ</translation>
+    </message>
+    <message>
+        <source>a component value is negative</source>
+        <translation>ein Bauteilwert ist negativ</translation>
+    </message>
+    <message>
+        <source>an open Q is zero</source>
+        <translation>eine Leerlaufgüte ist null</translation>
+    </message>
+    <message>
+        <source>the network has no finite response at some frequency</source>
+        <translation>der Kreis hat bei einer der Frequenzen keinen endlichen Übertragungswert</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the design took the square root of a negative number (the math notice of the last pass): its entries make no physical sense</source>
+        <translation>bei der Berechnung wurde die Wurzel aus einer negativen Zahl gezogen (Rechenhinweis des letzten Durchlaufs): die Eingaben sind physikalisch nicht sinnvoll</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
+        <translation>die Lastimpedanz Ra beträgt %1&#xa0;Ohm; sie muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
+        <translation>die Eingangsimpedanz Rex beträgt %1&#xa0;Ohm; sie muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
+        <translation>der Eingangswiderstand Rin an der Kathode beträgt %1&#xa0;Ohm; er muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>die Lastimpedanz Ra beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; die Berechnung nimmt sie in ganzen Ohm von 1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Plate DC voltage</source>
+        <translation>Anodengleichspannung</translation>
+    </message>
+    <message>
+        <source>Plate DC current of one tube</source>
+        <translation>Anodengleichstrom einer Röhre</translation>
+    </message>
+    <message>
+        <source>Transconductance of one tube</source>
+        <translation>Steilheit einer Röhre</translation>
+    </message>
+    <message>
+        <source>Tube input capacitance, cathode to grid, of one tube</source>
+        <translation>Eingangskapazität einer Röhre, Kathode–Gitter</translation>
+    </message>
+    <message>
+        <source>Stray capacitance of the circuit at the cathode</source>
+        <translation>Schaltkapazität an der Kathode</translation>
+    </message>
+    <message>
+        <source>Tube output capacitance, plate to grid, of one tube</source>
+        <translation>Ausgangskapazität einer Röhre, Anode–Gitter</translation>
+    </message>
+    <message>
+        <source>Stray capacitance of the circuit at the plate</source>
+        <translation>Schaltkapazität an der Anode</translation>
+    </message>
+    <message>
+        <source>Plate efficiency of the stage, as a fraction (each calculation sets it by the tube type)</source>
+        <translation>Anodenwirkungsgrad der Stufe als Bruchteil von 1 (wird bei jeder Berechnung nach dem Röhrentyp gesetzt)</translation>
+    </message>
+    <message>
+        <source>Design frequency</source>
+        <translation>Auslegungsfrequenz</translation>
+    </message>
+    <message>
+        <source>Number of tubes in parallel</source>
+        <translation>Anzahl parallel geschalteter Röhren</translation>
+    </message>
+    <message>
+        <source>Cathode input resistance, used when &quot;Calculate&quot; is off</source>
+        <translation>Eingangswiderstand an der Kathode; gilt, wenn „Ermitteln“ abgewählt ist</translation>
+    </message>
+    <message>
+        <source>Unloaded (open) Q of the input network&apos;s coil</source>
+        <translation>Leerlaufgüte der Spule des Eingangskreises</translation>
+    </message>
+    <message>
+        <source>Loaded Q of the input network</source>
+        <translation>Belastete Güte (Betriebsgüte) des Eingangskreises</translation>
+    </message>
+    <message>
+        <source>Unloaded (open) Q of the output network&apos;s coil</source>
+        <translation>Leerlaufgüte der Spule des Ausgangskreises</translation>
+    </message>
+    <message>
+        <source>Loaded Q of the output network</source>
+        <translation>Belastete Güte (Betriebsgüte) des Ausgangskreises</translation>
+    </message>
+    <message>
+        <source>Lowest frequency of the input SWR sweep</source>
+        <translation>Untere Frequenz der SWR-Kurve des Eingangskreises</translation>
+    </message>
+    <message>
+        <source>Highest frequency of the input SWR sweep</source>
+        <translation>Obere Frequenz der SWR-Kurve des Eingangskreises</translation>
+    </message>
+    <message>
+        <source>Lowest frequency of the output SWR sweep</source>
+        <translation>Untere Frequenz der SWR-Kurve des Ausgangskreises</translation>
+    </message>
+    <message>
+        <source>Highest frequency of the output SWR sweep</source>
+        <translation>Obere Frequenz der SWR-Kurve des Ausgangskreises</translation>
+    </message>
+    <message>
+        <source>Output impedance of the exciter that drives the cathode</source>
+        <translation>Ausgangsimpedanz des Steuersenders, der die Kathode ansteuert</translation>
+    </message>
+    <message>
+        <source>Load impedance: the antenna feed line or dummy load</source>
+        <translation>Lastimpedanz: Antennenspeiseleitung oder Kunstantenne</translation>
+    </message>
+    <message>
+        <source>Efficiency of the input network, from its open and loaded Q (calculated)</source>
+        <translation>Wirkungsgrad des Eingangskreises aus Leerlaufgüte und belasteter Güte (berechnet)</translation>
+    </message>
+    <message>
+        <source>Efficiency of the output network, from its open and loaded Q (calculated)</source>
+        <translation>Wirkungsgrad des Ausgangskreises aus Leerlaufgüte und belasteter Güte (berechnet)</translation>
+    </message>
+    <message>
+        <source>Remarks: the tube type or any note, saved with the data</source>
+        <translation>Notizen: Röhrentyp oder beliebiger Vermerk, wird mit den Daten gespeichert</translation>
+    </message>
+    <message>
+        <source>Amateur band frequencies in MHz: the one picked goes into the frequency field</source>
+        <translation>Frequenzen der Amateurfunkbänder in MHz: die gewählte wird ins Frequenzfeld übernommen</translation>
+    </message>
+    <message>
+        <source>Triode or pentode: plate load %1 x Ua/Ia, efficiency %2</source>
+        <translation>Triode oder Pentode: Anodenlast %1 × Ua/Ia, Wirkungsgrad %2</translation>
+    </message>
+    <message>
+        <source>Tetrode: plate load %1 x Ua/Ia, efficiency %2</source>
+        <translation>Tetrode: Anodenlast %1 × Ua/Ia, Wirkungsgrad %2</translation>
+    </message>
+    <message>
+        <source>Calculate the cathode input resistance from the tube data; off: take it from the field</source>
+        <translation>Eingangswiderstand an der Kathode aus den Röhrendaten ermitteln; abgewählt: Wert aus dem Feld übernehmen</translation>
+    </message>
+    <message>
+        <source>Check the input network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
+        <translation>Belastete Güte des Eingangskreises prüfen: Zum Schluss trägt die Berechnung die tatsächlich erreichte Güte ins Feld ein</translation>
+    </message>
+    <message>
+        <source>Check the output network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
+        <translation>Belastete Güte des Ausgangskreises prüfen: Zum Schluss trägt die Berechnung die tatsächlich erreichte Güte ins Feld ein</translation>
+    </message>
+    <message>
+        <source>Standard (handbook) Pi-network: the loaded Q is that of the exciter side, R/XC1 = Q</source>
+        <translation>Standard-Pi-Filter (nach Handbuch): Die belastete Güte bezieht sich auf die Steuersenderseite, R/XC1 = Q</translation>
+    </message>
+    <message>
+        <source>Standard (handbook) Pi-network: the loaded Q is that of the plate side, R/XC1 = Q</source>
+        <translation>Standard-Pi-Filter (nach Handbuch): Die belastete Güte bezieht sich auf die Anodenseite, R/XC1 = Q</translation>
+    </message>
+    <message>
+        <source>UA3DA: takes the network&apos;s efficiency into account, R/XC1 + efficiency x R/XC2 = Q; for networks whose coil losses matter</source>
+        <translation>UA3DA: berücksichtigt den Wirkungsgrad des Kreises, R/XC1 + Wirkungsgrad × R/XC2 = Q; für Kreise mit merklichen Spulenverlusten</translation>
+    </message>
+    <message>
+        <source>Impedance transformer: all three reactances equal the square root of the two resistances; the loaded Q follows from them and replaces the one entered</source>
+        <translation>Impedanzwandler: Alle drei Blindwiderstände sind gleich der Wurzel aus dem Produkt der beiden Widerstände; die belastete Güte ergibt sich daraus und ersetzt die eingegebene</translation>
+    </message>
+    <message>
+        <source>W5FD: splits the loaded Q between the exciter section and the cathode section, Q1 + Q2 = Q</source>
+        <translation>W5FD: teilt die belastete Güte auf den Abschnitt zum Steuersender und den zur Kathode auf, Q1 + Q2 = Q</translation>
+    </message>
+    <message>
+        <source>W5FD: splits the loaded Q between the plate section and the load section, Q1 + Q2 = Q</source>
+        <translation>W5FD: teilt die belastete Güte auf den Abschnitt zur Anode und den zur Last auf, Q1 + Q2 = Q</translation>
+    </message>
+    <message>
+        <source>Zorvex: the loaded Q is the sum of the two capacitors&apos; Q, R/XC1 + R/XC2 = Q</source>
+        <translation>Zorvex: Die belastete Güte ist die Summe der Güten beider Kondensatoren, R/XC1 + R/XC2 = Q</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>mA/V</source>
+        <translation>mA/V</translation>
+    </message>
+    <message>
+        <source>pF</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <translation>%1: %2 bis %3</translation>
+    </message>
+</context>
+<context>
+    <name>TubePresets</name>
+    <message>
+        <source>&amp;Tube</source>
+        <translation>&amp;Röhre</translation>
+    </message>
+    <message>
+        <source>No saved tubes</source>
+        <translation>Keine gespeicherten Röhren</translation>
+    </message>
+    <message>
+        <source>Save Current Tube &amp;As...</source>
+        <translation>Aktuelle Röhre speichern &amp;als...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Löschen...</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Quelle: %1</translation>
+    </message>
+    <message>
+        <source>Save Current Tube</source>
+        <translation>Aktuelle Röhre speichern</translation>
+    </message>
+    <message>
+        <source>Name of the tube (Ua, Ia, S, Cin, Cot and the tube type are kept):</source>
+        <translation>Name der Röhre (gespeichert werden Ua, Ia, S, Cin, Cot und der Röhrentyp):</translation>
+    </message>
+    <message>
+        <source>Rename Tube</source>
+        <translation>Röhre umbenennen</translation>
+    </message>
+    <message>
+        <source>Tube to rename:</source>
+        <translation>Umzubenennende Röhre:</translation>
+    </message>
+    <message>
+        <source>New name for %1:</source>
+        <translation>Neuer Name für %1:</translation>
+    </message>
+    <message>
+        <source>Delete Tube</source>
+        <translation>Röhre löschen</translation>
+    </message>
+    <message>
+        <source>Tube to delete:</source>
+        <translation>Zu löschende Röhre:</translation>
+    </message>
+    <message>
+        <source>There is already a saved tube named %1.</source>
+        <translation>Es gibt bereits eine gespeicherte Röhre namens %1.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the program&apos;s own tubes; choose another name.</source>
+        <translation>%1 ist eine der im Programm enthaltenen Röhren; wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The file of saved tubes %1 is damaged: %2. The saved tubes are not offered, and the file is left as it is: correct or remove it to save tubes again.</source>
+        <translation>Die Datei der gespeicherten Röhren %1 ist beschädigt: %2. Die gespeicherten Röhren werden nicht angeboten, und die Datei bleibt unverändert: Korrigieren oder entfernen Sie sie, um wieder Röhren speichern zu können.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>sie kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is larger than any file of tubes</source>
+        <translation>sie ist größer, als eine Röhrendatei sein kann</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>sie ist kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>a line is neither [name], key = value nor a comment</source>
+        <translation>eine Zeile ist weder [name], key = value noch ein Kommentar</translation>
+    </message>
+    <message>
+        <source>a key is not one of Ua, Ia, S, Cin, Cot, type, count, source, or is there twice</source>
+        <translation>ein Schlüssel ist keiner von Ua, Ia, S, Cin, Cot, type, count, source oder kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>a value is not a number with &quot;.&quot; or not triode or tetrode</source>
+        <translation>ein Wert ist keine Zahl mit „.“ bzw. nicht triode oder tetrode</translation>
+    </message>
+    <message>
+        <source>a value is outside its field&apos;s range</source>
+        <translation>ein Wert liegt außerhalb des zulässigen Bereichs seines Feldes</translation>
+    </message>
+    <message>
+        <source>a tube lacks one of Ua, Ia, S, Cin and Cot</source>
+        <translation>bei einer Röhre fehlt einer der Werte Ua, Ia, S, Cin oder Cot</translation>
+    </message>
+    <message>
+        <source>a tube&apos;s name is empty, too long or holds brackets</source>
+        <translation>der Name einer Röhre ist leer, zu lang oder enthält eckige Klammern</translation>
+    </message>
+    <message>
+        <source>two tubes have the same name</source>
+        <translation>zwei Röhren haben denselben Namen</translation>
+    </message>
+    <message numerus="yes">
+        <source>A tube&apos;s name has 1 to %n characters, without brackets, tabs or line breaks.</source>
+        <translation>
+            <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
+            <numerusform>Der Name einer Röhre hat 1 bis %n Zeichen, ohne eckige Klammern, Tabulatoren oder Zeilenumbrüche.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
+        <translation>Die Röhre wird nicht gespeichert: mit ihr würde die Datei der gespeicherten Röhren %1 größer als %2 KiB, mehr als das Programm wieder einliest. Löschen Sie Röhren, die Sie nicht mehr brauchen, und speichern Sie dann erneut; die Datei bleibt, wie sie war.</translation>
     </message>
 </context>
 </TS>

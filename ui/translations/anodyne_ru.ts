@@ -62,7 +62,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation>%1 МГц</translation>
+        <translation>%1&#xa0;МГц</translation>
     </message>
     <message>
         <source>Band</source>
@@ -142,7 +142,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Co1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Co1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
+        <translation>Co1 = %1&#xa0;пФ меньше начальной ёмкости конденсатора настройки (%2&#xa0;пФ)</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the input network</source>
@@ -190,7 +190,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>П-L: C1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
+        <translation>П-L: C1 = %1&#xa0;пФ меньше начальной ёмкости конденсатора настройки (%2&#xa0;пФ)</translation>
     </message>
     <message>
         <source>Q for the tuning capacitor</source>
@@ -202,7 +202,7 @@ Check updates.</source>
     </message>
     <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
-        <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2 пФ</translation>
+        <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2&#xa0;пФ</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
@@ -223,6 +223,221 @@ Check updates.</source>
     <message>
         <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
         <translation>%1 МГц: выходная добротность %2 вне пределов поля Qol, от %3 до %4; добротность строки осталась прежней</translation>
+    </message>
+</context>
+<context>
+    <name>CoilCalculator</name>
+    <message>
+        <source>C&amp;oil Calculator...</source>
+        <translation>Расчёт &amp;катушки...</translation>
+    </message>
+    <message>
+        <source>Coil Calculator</source>
+        <translation>Расчёт катушки</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>The turns for an inductance</source>
+        <translation>Число витков по индуктивности</translation>
+    </message>
+    <message>
+        <source>The inductance of a number of turns</source>
+        <translation>Индуктивность по числу витков</translation>
+    </message>
+    <message>
+        <source>Inductance, uH</source>
+        <translation>Индуктивность, мкГн</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Витки</translation>
+    </message>
+    <message>
+        <source>Frequency, MHz</source>
+        <translation>Частота, МГц</translation>
+    </message>
+    <message>
+        <source>Close-wound (pitch = conductor)</source>
+        <translation>Виток к витку (шаг = диаметр провода)</translation>
+    </message>
+    <message>
+        <source>Q in place / free-air Q</source>
+        <translation>Добротность на месте / в свободном пространстве</translation>
+    </message>
+    <message>
+        <source>The free-air Q is the ceiling of a coil on an open bench. Builders measure about half of it for wire coils and about three quarters for tubing in a cabinet; the coil&apos;s dissipation and surface load are taken at the Q in place.</source>
+        <translation>Добротность в свободном пространстве — предел для катушки на открытом столе. В корпусе радиолюбители измеряют примерно половину этого для проволочных катушек и около трёх четвертей для трубчатых; рассеиваемая мощность и поверхностная нагрузка катушки считаются по добротности на месте.</translation>
+    </message>
+    <message>
+        <source>Ambient, °C</source>
+        <translation>Окружающий воздух, °C</translation>
+    </message>
+    <message>
+        <source>The air around the coil. The copper is taken 50 K warmer, as the surface-load rule allows: its resistivity rises 0.393 % per kelvin.</source>
+        <translation>Воздух вокруг катушки. Медь считается на 50 К теплее, как допускает правило поверхностной нагрузки: её удельное сопротивление растёт на 0,393 % на кельвин.</translation>
+    </message>
+    <message>
+        <source>Tap lead, mm</source>
+        <translation>Отвод к переключателю, мм</translation>
+    </message>
+    <message>
+        <source>The lead from each tap to the band switch, of the coil&apos;s own conductor: its inductance is added to the coil&apos;s at the tap.</source>
+        <translation>Провод от каждого отвода к переключателю диапазонов, из того же проводника, что и катушка: его индуктивность добавляется к индуктивности катушки на отводе.</translation>
+    </message>
+    <message>
+        <source>The diameter of the form or mandrel the coil is wound on: the inside of the winding. The conductor&apos;s diameter is added to it.</source>
+        <translation>Диаметр каркаса или оправки, на которую наматывается катушка: внутренний диаметр намотки. К нему прибавляется диаметр проводника.</translation>
+    </message>
+    <message>
+        <source>Coil</source>
+        <translation>Катушка</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Inductance at %1 MHz</source>
+        <translation>Индуктивность на %1 МГц</translation>
+    </message>
+    <message>
+        <source>Current sheet %1 uH, Rosa&apos;s ks %2, km %3</source>
+        <translation>Токовый слой %1 мкГн, поправки Розы ks %2, km %3</translation>
+    </message>
+    <message>
+        <source>Diameter to the conductor&apos;s centre</source>
+        <translation>Диаметр по центру проводника</translation>
+    </message>
+    <message>
+        <source>Winding length</source>
+        <translation>Длина намотки</translation>
+    </message>
+    <message>
+        <source>Conductor length (leads not included)</source>
+        <translation>Длина проводника (без выводов)</translation>
+    </message>
+    <message>
+        <source>Self-capacitance (Medhurst, one end at ground)</source>
+        <translation>Собственная ёмкость (Медхерст, один конец заземлён)</translation>
+    </message>
+    <message>
+        <source>Self-resonance</source>
+        <translation>Собственный резонанс</translation>
+    </message>
+    <message>
+        <source>Apparent inductance at %1 MHz</source>
+        <translation>Кажущаяся индуктивность на %1 МГц</translation>
+    </message>
+    <message>
+        <source>none: the coil resonates by itself below %1 MHz</source>
+        <translation>нет: собственный резонанс катушки ниже %1 МГц</translation>
+    </message>
+    <message>
+        <source>RF resistance (copper at %1 °C)</source>
+        <translation>ВЧ-сопротивление (медь при %1 °C)</translation>
+    </message>
+    <message>
+        <source>Free-air Q (upper bound)</source>
+        <translation>Добротность в свободном пространстве (верхний предел)</translation>
+    </message>
+    <message>
+        <source>Q in place</source>
+        <translation>Добротность на месте</translation>
+    </message>
+    <message>
+        <source>The winding is not usable: every size above zero, the pitch at least the conductor&apos;s diameter.</source>
+        <translation>Намотка непригодна: все размеры больше нуля, шаг не меньше диаметра проводника.</translation>
+    </message>
+    <message>
+        <source>The frequency must be above zero.</source>
+        <translation>Частота должна быть больше нуля.</translation>
+    </message>
+    <message>
+        <source>No coil of this winding up to a million turns has that inductance.</source>
+        <translation>Ни одна катушка с такой намоткой до миллиона витков не имеет такой индуктивности.</translation>
+    </message>
+    <message>
+        <source>The turns must be above zero and at most a million.</source>
+        <translation>Число витков должно быть больше нуля и не больше миллиона.</translation>
+    </message>
+    <message>
+        <source>The Q factor must be above 0 and at most 1, the ambient from -40 to 100 °C.</source>
+        <translation>Коэффициент добротности должен быть больше 0 и не больше 1, температура воздуха от -40 до 100 °C.</translation>
+    </message>
+    <message>
+        <source>Model: a single-layer air coil on an open bench, no shield, no neighbouring coil, one end at ground. Inductance by the current sheet with Rosa&apos;s corrections at the frequency, self-capacitance from Medhurst&apos;s table, losses from the skin effect with Medhurst&apos;s proximity factor.</source>
+        <translation>Модель: однослойная катушка без сердечника на открытом столе, без экрана, без соседних катушек, один конец заземлён. Индуктивность — токовый слой с поправками Розы на рабочей частоте, собственная ёмкость — по таблице Медхерста, потери — скин-эффект с коэффициентом близости Медхерста.</translation>
+    </message>
+    <message>
+        <source>Print one coil as CSV (Name,Value,Unit) from --inductance or --turns, --coil-diameter, a conductor, --pitch and --frequency.</source>
+        <translation>Вывести одну катушку в CSV (Name,Value,Unit) по --inductance или --turns, --coil-diameter, проводнику, --pitch и --frequency.</translation>
+    </message>
+    <message>
+        <source>--coil: the coil&apos;s inductance in uH.</source>
+        <translation>--coil: индуктивность катушки в мкГн.</translation>
+    </message>
+    <message>
+        <source>--coil: the number of turns.</source>
+        <translation>--coil: число витков.</translation>
+    </message>
+    <message>
+        <source>--coil: round wire of this American Wire Gauge (-3 for 4/0 to 40).</source>
+        <translation>--coil: круглый провод этого калибра AWG (от -3 для 4/0 до 40).</translation>
+    </message>
+    <message>
+        <source>%1 is not an option of --coil</source>
+        <translation>%1 — не параметр --coil</translation>
+    </message>
+    <message>
+        <source>--coil needs %1</source>
+        <translation>для --coil нужен %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 cannot be given together</source>
+        <translation>%1 и %2 нельзя задавать вместе</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number</source>
+        <translation>%1: «%2» — не число</translation>
+    </message>
+    <message>
+        <source>%1: %2 must be more than zero</source>
+        <translation>%1: %2 должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>--awg: &quot;%1&quot; is not a gauge from -3 (4/0) to 40</source>
+        <translation>--awg: «%1» — не калибр от -3 (4/0) до 40</translation>
+    </message>
+    <message>
+        <source>--pitch: %1 mm is less than the conductor&apos;s %2 mm</source>
+        <translation>--pitch: %1 мм меньше диаметра проводника %2 мм</translation>
+    </message>
+    <message>
+        <source>--inductance: no coil of this winding up to a million turns gives %1 uH</source>
+        <translation>--inductance: ни одна катушка с такой намоткой до миллиона витков не даёт %1 мкГн</translation>
+    </message>
+    <message>
+        <source>the coil resonates by itself at %1 MHz, below %2 MHz: it is no inductor there</source>
+        <translation>собственный резонанс катушки %1 МГц, ниже %2 МГц: там она не индуктивность</translation>
+    </message>
+    <message>
+        <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
+        <translation>Собственная добротность — добротность в свободном пространстве; потери и поверхностная нагрузка катушки считаются по добротности на месте, в %1 раза от неё, при температуре меди %2 °C. Каждый отвод выбран по кажущейся индуктивности катушки с её собственной ёмкостью и проводом %3 мм к переключателю диапазонов.</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1</source>
+        <translation>Нагруженная добротность = Re / XC1</translation>
+    </message>
+    <message>
+        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
+        <translation>Рабочая добротность = XL / Rv, как в таблицах П-контуров справочников</translation>
+    </message>
+    <message>
+        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
+        <translation>Нагруженная добротность = Re / XC1, как её определяет эта программа. Таблицы П-контуров в справочниках с середины 1990-х дают рабочую добротность XL / Rv (= Q1 + Q2), которая для того же контура выше: сравнивайте добротность из таблицы с рабочей добротностью в расчётном листе.</translation>
     </message>
 </context>
 <context>
@@ -282,10 +497,6 @@ Check updates.</source>
     <message>
         <source>Take a tube preset&apos;s entries, after the file&apos;s and before each --set.</source>
         <translation>Взять данные лампы из справочника — после данных файла и до каждого --set.</translation>
-    </message>
-    <message>
-        <source>--tank: the plate coil&apos;s diameter in mm; with any coil option the tank has one plate coil.</source>
-        <translation>--tank: диаметр анодной катушки в мм; при любом параметре катушки контур имеет одну анодную катушку.</translation>
     </message>
     <message>
         <source>--tank: round wire of this diameter in mm.</source>
@@ -356,16 +567,8 @@ Check updates.</source>
         <translation>%1: &quot;%2&quot; вне допустимого диапазона от %3 до %4</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; must be more than zero</source>
-        <translation>%1: &quot;%2&quot; должно быть больше нуля</translation>
-    </message>
-    <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
-        <translation>--pitch: %1 мм должно быть больше диаметра проводника %2 мм</translation>
-    </message>
-    <message>
-        <source>--load-swr: &quot;%1&quot; is below 1</source>
-        <translation>--load-swr: &quot;%1&quot; меньше 1</translation>
+        <translation>--pitch: %1&#xa0;мм должно быть больше диаметра проводника %2&#xa0;мм</translation>
     </message>
     <message>
         <source>unknown topology &quot;%1&quot;: pi or pi-l</source>
@@ -381,7 +584,7 @@ Check updates.</source>
     </message>
     <message>
         <source>--rm: %1 Ohm is not strictly between the load Ra %2 Ohm and the plate load Re %3 Ohm</source>
-        <translation>--rm: %1 Ом не лежит строго между нагрузкой Ra %2 Ом и анодной нагрузкой Re %3 Ом</translation>
+        <translation>--rm: %1&#xa0;Ом не лежит строго между нагрузкой Ra %2&#xa0;Ом и анодной нагрузкой Re %3&#xa0;Ом</translation>
     </message>
     <message>
         <source>--set: &quot;%1&quot; is not NAME=VALUE</source>
@@ -441,15 +644,15 @@ Check updates.</source>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур нереализуем: Rm %1 Ом не лежит строго между Ra %2 Ом и Re %3 Ом</translation>
+        <translation>П-L-контур нереализуем: Rm %1&#xa0;Ом не лежит строго между Ra %2&#xa0;Ом и Re %3&#xa0;Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>П-L-контур нереализуем: при Rm %1 Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5 Ом</translation>
+        <translation>П-L-контур нереализуем: при Rm %1&#xa0;Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5&#xa0;Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>П-L-контур нереализуем: C1 %1 пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2 пФ</translation>
+        <translation>П-L-контур нереализуем: C1 %1&#xa0;пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2&#xa0;пФ</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: the network has no finite response</source>
@@ -481,39 +684,31 @@ Check updates.</source>
     </message>
     <message>
         <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>отвод отстоит на %1 вит. от отвода диапазона %2</translation>
+        <translation>отвод отстоит на %1&#xa0;вит. от отвода диапазона %2</translation>
     </message>
     <message>
         <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>неиспользуемые витки резонируют на %1 МГц, рядом с диапазоном</translation>
+        <translation>неиспользуемые витки резонируют на %1&#xa0;МГц, рядом с диапазоном</translation>
     </message>
     <message>
         <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>удельная нагрузка на проводник катушки %1 Вт/см², больше %2 Вт/см²</translation>
+        <translation>удельная нагрузка на проводник катушки %1&#xa0;Вт/см², больше %2&#xa0;Вт/см²</translation>
     </message>
     <message>
         <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>вся катушка даёт %1 мкГн, меньше %2 мкГн</translation>
+        <translation>вся катушка даёт %1&#xa0;мкГн, меньше %2&#xa0;мкГн</translation>
     </message>
     <message>
         <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>отвод сделан в %1 вит. от начала своей катушки, меньше одного витка</translation>
+        <translation>отвод сделан в %1&#xa0;вит. от начала своей катушки, меньше одного витка</translation>
     </message>
     <message>
         <source>%1 turns shorted, less than one</source>
-        <translation>замкнуто накоротко %1 вит., меньше одного</translation>
+        <translation>замкнуто накоротко %1&#xa0;вит., меньше одного</translation>
     </message>
     <message>
         <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>конденсатору настройки требуется %1 пФ, меньше начальной ёмкости %2 пФ</translation>
-    </message>
-    <message>
-        <source>some loads up to SWR %1 cannot be tuned</source>
-        <translation>некоторые нагрузки с КСВ до %1 не удаётся настроить</translation>
-    </message>
-    <message>
-        <source>some loads would need a negative loading capacitance</source>
-        <translation>для некоторых нагрузок потребовалась бы отрицательная ёмкость конденсатора связи</translation>
+        <translation>конденсатору настройки требуется %1&#xa0;пФ, меньше начальной ёмкости %2&#xa0;пФ</translation>
     </message>
     <message>
         <source>Band</source>
@@ -605,7 +800,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1 Ом, добротность выхода %2, частота %3 МГц</translation>
+        <translation>Rm %1&#xa0;Ом, добротность выхода %2, частота %3&#xa0;МГц</translation>
     </message>
     <message>
         <source>C1 total, Ct included</source>
@@ -764,11 +959,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Design at %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</source>
-        <translation>Расчёт на частоте %1: Ua %2 В, Re %3 Ом, Ra %4 Ом, Prf %5 Вт; Rin %6 Ом, Pi %7 Вт.</translation>
+        <translation>Расчёт на частоте %1: Ua %2&#xa0;В, Re %3&#xa0;Ом, Ra %4&#xa0;Ом, Prf %5&#xa0;Вт; Rin %6&#xa0;Ом, Pi %7&#xa0;Вт.</translation>
     </message>
     <message>
         <source>Output network: Prf %1 W into Ra %2 Ohm at %3</source>
-        <translation>Выходной контур: Prf %1 Вт на нагрузке Ra %2 Ом, частота %3</translation>
+        <translation>Выходной контур: Prf %1&#xa0;Вт на нагрузке Ra %2&#xa0;Ом, частота %3</translation>
     </message>
     <message>
         <source>Output network: further figures</source>
@@ -776,7 +971,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Input network: Pi %1 W into Rin %2 Ohm at %3</source>
-        <translation>Входной контур: Pi %1 Вт на сопротивлении Rin %2 Ом, частота %3</translation>
+        <translation>Входной контур: Pi %1&#xa0;Вт на сопротивлении Rin %2&#xa0;Ом, частота %3</translation>
     </message>
     <message>
         <source>Input network: further figures</source>
@@ -828,7 +1023,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Blocking capacitor: at least (reactance 5 % of Re)</source>
-        <translation>Разделительный конденсатор: минимальная ёмкость (реактивное сопротивление 5 % от Re)</translation>
+        <translation>Разделительный конденсатор: минимальная ёмкость (реактивное сопротивление 5&#xa0;% от Re)</translation>
     </message>
     <message>
         <source>Blocking capacitor: voltage rating at least (1.5 x Ua)</source>
@@ -876,7 +1071,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 dB down</source>
-        <translation>не менее %1 дБ</translation>
+        <translation>не менее %1&#xa0;дБ</translation>
     </message>
     <message>
         <source>none stated</source>
@@ -900,11 +1095,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Harmonics: the tube is taken as an ideal current source at the plate, with the same current at every harmonic as at Fr; the figures are the tank&apos;s own suppression. The tube&apos;s plate current holds harmonics of its own, which add to or take from these figures. Rules: at least 43 dB down below 30 MHz, 60 dB from 30 to 225 MHz.</source>
-        <translation>Гармоники: лампа считается идеальным источником тока на аноде, ток на каждой гармонике тот же, что и на Fr; значения показывают собственное подавление контура. Анодный ток лампы сам содержит гармоники, уровни которых прибавляются к этим значениям или вычитаются из них. Нормы: подавление не менее 43 дБ ниже 30 МГц, 60 дБ от 30 до 225 МГц.</translation>
+        <translation>Гармоники: лампа считается идеальным источником тока на аноде, ток на каждой гармонике тот же, что и на Fr; значения показывают собственное подавление контура. Анодный ток лампы сам содержит гармоники, уровни которых прибавляются к этим значениям или вычитаются из них. Нормы: подавление не менее 43&#xa0;дБ ниже 30&#xa0;МГц, 60&#xa0;дБ от 30 до 225&#xa0;МГц.</translation>
     </message>
     <message>
         <source>Rules of thumb: the blocking capacitor carries the RF current into the network at the plate (Co1 and Lo together); its reactance at Fr should be at most 5 % of Re and its voltage rating at least 1.5 x Ua. Coil dissipation takes the open Q (Qoo, Qio) as the coil&apos;s unloaded Q: P = I^2 x X / Q.</source>
-        <translation>Практические правила: через разделительный конденсатор течёт ВЧ-ток, втекающий в контур со стороны анода (Co1 и Lo вместе); его реактивное сопротивление на частоте Fr должно быть не более 5 % от Re, а рабочее напряжение — не менее 1,5 × Ua. Потери в катушках рассчитываются по собственной добротности (Qoo, Qio) как ненагруженной добротности катушки: P = I² × X / Q.</translation>
+        <translation>Практические правила: через разделительный конденсатор течёт ВЧ-ток, втекающий в контур со стороны анода (Co1 и Lo вместе); его реактивное сопротивление на частоте Fr должно быть не более 5&#xa0;% от Re, а рабочее напряжение — не менее 1,5 × Ua. Потери в катушках рассчитываются по собственной добротности (Qoo, Qio) как ненагруженной добротности катушки: P = I² × X / Q.</translation>
     </message>
     <message>
         <source>pF</source>
@@ -940,7 +1135,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L output network, Rm %1 Ohm, Q %2: Prf %3 W into Ra %4 Ohm at %5</source>
-        <translation>Выходной П-L-контур, Rm %1 Ом, Q %2: Prf %3 Вт на нагрузке Ra %4 Ом, частота %5</translation>
+        <translation>Выходной П-L-контур, Rm %1&#xa0;Ом, Q %2: Prf %3&#xa0;Вт на нагрузке Ra %4&#xa0;Ом, частота %5</translation>
     </message>
     <message>
         <source>Pi-L output network: further figures</source>
@@ -1480,7 +1675,7 @@ Check updates.</source>
     </message>
     <message>
         <source>300 Ohm</source>
-        <translation>300 Ом</translation>
+        <translation>300&#xa0;Ом</translation>
     </message>
     <message>
         <source>sqrt(Re x Ra)</source>
@@ -1508,15 +1703,15 @@ Check updates.</source>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур нереализуем: Rm = %1 Ом не лежит между Ra = %2 Ом и Re = %3 Ом</translation>
+        <translation>П-L-контур нереализуем: Rm = %1&#xa0;Ом не лежит между Ra = %2&#xa0;Ом и Re = %3&#xa0;Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built at Q %1 with Rm %2 Ohm: Q must be above %3 (the least in steps of %4 is %5), or Rm above %6 Ohm at this Q</source>
-        <translation>П-L-контур нереализуем при Q = %1 и Rm = %2 Ом: Q должна быть больше %3 (наименьшее значение с шагом %4 — %5) либо Rm при этой добротности больше %6 Ом</translation>
+        <translation>П-L-контур нереализуем при Q = %1 и Rm = %2&#xa0;Ом: Q должна быть больше %3 (наименьшее значение с шагом %4 — %5) либо Rm при этой добротности больше %6&#xa0;Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: its plate capacitance C1 %1 pF is below Ct %2 pF, nothing is left for the tuning capacitor</source>
-        <translation>П-L-контур нереализуем: его анодная ёмкость C1 = %1 пФ меньше Ct = %2 пФ, на конденсатор настройки ничего не остаётся</translation>
+        <translation>П-L-контур нереализуем: его анодная ёмкость C1 = %1&#xa0;пФ меньше Ct = %2&#xa0;пФ, на конденсатор настройки ничего не остаётся</translation>
     </message>
     <message>
         <source>the Pi-L has no finite response at some frequency</source>
@@ -1528,851 +1723,26 @@ Check updates.</source>
     </message>
 </context>
 <context>
-    <name>TankBuilder</name>
+    <name>Settings</name>
     <message>
-        <source>&amp;Tank Builder...</source>
-        <translation>Конструктор &amp;контура...</translation>
+        <source>Settings</source>
+        <translation>Настройки</translation>
     </message>
     <message>
-        <source>Tank Builder</source>
-        <translation>Конструктор контура</translation>
+        <source>These remembered settings were outside their ranges and have been corrected:</source>
+        <translation>Эти сохранённые настройки выходили за допустимые пределы и исправлены:</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
+        <source>%1: %2 is now %3</source>
+        <translation>%1: %2 теперь %3</translation>
     </message>
     <message>
-        <source>Export CSV...</source>
-        <translation>Экспорт в CSV...</translation>
+        <source>%1: %2 cannot be used; the default is used</source>
+        <translation>%1: %2 не подходит; взято значение по умолчанию</translation>
     </message>
     <message>
-        <source>Export CSV</source>
-        <translation>Экспорт в CSV</translation>
-    </message>
-    <message>
-        <source>Comma-separated values(*.csv)</source>
-        <translation>Значения, разделённые запятыми (*.csv)</translation>
-    </message>
-    <message>
-        <source>Bands</source>
-        <translation>Диапазоны</translation>
-    </message>
-    <message>
-        <source>Coil and capacitors</source>
-        <translation>Катушка и конденсаторы</translation>
-    </message>
-    <message>
-        <source>Main coil</source>
-        <translation>Основная катушка</translation>
-    </message>
-    <message>
-        <source>High bands on a coil of their own</source>
-        <translation>Верхние диапазоны на отдельной катушке</translation>
-    </message>
-    <message>
-        <source>Tank</source>
-        <translation>Контур</translation>
-    </message>
-    <message>
-        <source>Form diameter, mm</source>
-        <translation>Диаметр каркаса, мм</translation>
-    </message>
-    <message>
-        <source>Conductor</source>
-        <translation>Проводник</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation>Размер</translation>
-    </message>
-    <message>
-        <source>Pitch, mm</source>
-        <translation>Шаг намотки, мм</translation>
-    </message>
-    <message>
-        <source>Round wire, AWG</source>
-        <translation>Круглый провод, AWG</translation>
-    </message>
-    <message>
-        <source>Round wire, mm</source>
-        <translation>Круглый провод, мм</translation>
-    </message>
-    <message>
-        <source>Tubing, outside mm</source>
-        <translation>Трубка, наружный Ø, мм</translation>
-    </message>
-    <message>
-        <source>From band, MHz</source>
-        <translation>Начиная с диапазона, МГц</translation>
-    </message>
-    <message>
-        <source>Unused turns</source>
-        <translation>Неиспользуемые витки</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Разомкнуты</translation>
-    </message>
-    <message>
-        <source>Shorted</source>
-        <translation>Замкнуты накоротко</translation>
-    </message>
-    <message>
-        <source>Load SWR</source>
-        <translation>КСВ нагрузки</translation>
-    </message>
-    <message>
-        <source>Tuning capacitor minimum, pF</source>
-        <translation>Начальная ёмкость конденсатора настройки, пФ</translation>
-    </message>
-    <message>
-        <source>Warnings</source>
-        <translation>Предупреждения</translation>
-    </message>
-    <message>
-        <source>No warnings.</source>
-        <translation>Предупреждений нет.</translation>
-    </message>
-    <message>
-        <source>Plate</source>
-        <translation>Анод</translation>
-    </message>
-    <message>
-        <source>%1 turns</source>
-        <translation>%1 вит.</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Диапазон</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>Частота (МГц)</translation>
-    </message>
-    <message>
-        <source>Low edge (MHz)</source>
-        <translation>Нижняя граница (МГц)</translation>
-    </message>
-    <message>
-        <source>High edge (MHz)</source>
-        <translation>Верхняя граница (МГц)</translation>
-    </message>
-    <message>
-        <source>Output Q</source>
-        <translation>Q выхода</translation>
-    </message>
-    <message>
-        <source>L1 (uH)</source>
-        <translation>L1 (мкГн)</translation>
-    </message>
-    <message>
-        <source>Tap (turns)</source>
-        <translation>Отвод (вит.)</translation>
-    </message>
-    <message>
-        <source>C1 min (pF)</source>
-        <translation>C1 мин (пФ)</translation>
-    </message>
-    <message>
-        <source>C1 max (pF)</source>
-        <translation>C1 макс (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 min (pF)</source>
-        <translation>C2 мин (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 max (pF)</source>
-        <translation>C2 макс (пФ)</translation>
-    </message>
-    <message>
-        <source>L2 tap (turns)</source>
-        <translation>Отвод L2 (вит.)</translation>
-    </message>
-    <message>
-        <source>C1 peak (V)</source>
-        <translation>Uпик на C1 (В)</translation>
-    </message>
-    <message>
-        <source>C2 peak (V)</source>
-        <translation>Uпик на C2 (В)</translation>
-    </message>
-    <message>
-        <source>Coil current (A RMS)</source>
-        <translation>Ток катушки (А, действ.)</translation>
-    </message>
-    <message>
-        <source>Coil peak (V)</source>
-        <translation>Uпик на катушке (В)</translation>
-    </message>
-    <message>
-        <source>Coil loss (W)</source>
-        <translation>Потери в катушке (Вт)</translation>
-    </message>
-    <message>
-        <source>Surface load (W/cm2)</source>
-        <translation>Удельная нагрузка (Вт/см²)</translation>
-    </message>
-    <message>
-        <source>Unloaded Q</source>
-        <translation>Собств. добротность</translation>
-    </message>
-    <message>
-        <source>high-band coil</source>
-        <translation>катушка верхних диапазонов</translation>
-    </message>
-    <message>
-        <source>main coil</source>
-        <translation>основная катушка</translation>
-    </message>
-    <message>
-        <source>output coil</source>
-        <translation>выходная катушка</translation>
-    </message>
-    <message>
-        <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
-        <translation>%1 МГц: отвод отстоит на %3 вит. от отвода для %2 МГц (%4); отводы, расположенные ближе %5 витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1 МГц: неиспользуемые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
-        <translation>%1 МГц: %2 рассеивает %3 Вт/см² поверхности проводника, больше %4 Вт/см² (свободная конвекция %5 Вт/(м²·К) при перегреве на %6 К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
-        <translation>%1 МГц: %2 целиком даёт лишь %3 мкГн, а требуется %4 мкГн: намотайте её на каркасе большего диаметра или с меньшим шагом</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
-        <translation>%1 МГц: отвод сделан всего в %2 вит. от начала (%3), меньше одного витка, когда выводы влияют так же сильно, как сама катушка</translation>
-    </message>
-    <message>
-        <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
-        <translation>%1 МГц: за отводом замкнуто накоротко всего %2 вит. (%3), меньше одного витка, когда перемычка влияет так же сильно, как сами витки</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
-        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); необходимая для этого добротность: %4</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
-        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 МГц: некоторые нагрузки с КСВ до %2 не удаётся настроить с катушкой на этом отводе</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
-        <translation>%1 МГц: для некоторых нагрузок с КСВ до %2 потребовалась бы отрицательная ёмкость конденсатора связи</translation>
-    </message>
-    <message>
-        <source>No band to build the tank for: check bands in the band table.</source>
-        <translation>Нет диапазонов, для которых строится контур: отметьте диапазоны в таблице диапазонов.</translation>
-    </message>
-    <message>
-        <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
-        <translation>В контуре диапазона %1 МГц есть величина, по которой контур построить нельзя.</translation>
-    </message>
-    <message>
-        <source>No coil of this winding gives the inductance the bands want.</source>
-        <translation>Ни одна катушка с такой намоткой не даёт индуктивности, требуемой для диапазонов.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot be wound: the pitch must be at least the conductor&apos;s diameter, and the conductor thinner than the form.</source>
-        <translation>Намотать невозможно (%1): шаг намотки должен быть не меньше диаметра проводника, а проводник — тоньше каркаса.</translation>
-    </message>
-    <message>
-        <source>The load SWR must be at least 1, the tuning capacitor minimum not negative, and the high bands&apos; first frequency above zero.</source>
-        <translation>КСВ нагрузки должен быть не меньше 1, начальная ёмкость конденсатора настройки — неотрицательной, а начальная частота верхних диапазонов — больше нуля.</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no design at this band (%2); left out of the tank</source>
-        <translation>%1 МГц: для этого диапазона расчёта нет (%2); в контур не включён</translation>
-    </message>
-    <message>
-        <source>round wire %1 mm</source>
-        <translation>провод диаметром %1 мм</translation>
-    </message>
-    <message>
-        <source>round wire AWG %2 (%1 mm)</source>
-        <translation>провод AWG %2 (%1 мм)</translation>
-    </message>
-    <message>
-        <source>tubing %1 mm outside</source>
-        <translation>трубка с наружным диаметром %1 мм</translation>
-    </message>
-    <message>
-        <source>What to buy and wind</source>
-        <translation>Что купить и намотать</translation>
-    </message>
-    <message>
-        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
-        <translation>Конденсатор настройки: от %1 до %2 пФ, пиковое напряжение %3 В (с учётом постоянного анодного напряжения).</translation>
-    </message>
-    <message>
-        <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
-        <translation>Конденсатор связи: от %1 до %2 пФ, пиковое напряжение %3 В (на нагрузках с КСВ до %4).</translation>
-    </message>
-    <message>
-        <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
-        <translation>Намотка (%1): %5 вит., %3, на каркасе диаметром %2 мм с шагом %4 мм, длина намотки %6 мм, %7 м проводника (без выводов); %8 мкГн на %9 МГц; собственная ёмкость %10 пФ, собственный резонанс %11 МГц.</translation>
-    </message>
-    <message>
-        <source>Taps, in turns from the plate end: %1.</source>
-        <translation>Отводы, в витках от анодного конца: %1.</translation>
-    </message>
-    <message>
-        <source>%1 MHz at %2 (%4 into the %3)</source>
-        <translation>%1 МГц — %2 (%3: %4 от её начала)</translation>
-    </message>
-    <message>
-        <source>Unused turns past a tap are left %1.</source>
-        <translation>Неиспользуемые витки за отводом %1.</translation>
-    </message>
-    <message>
-        <source>The unloaded Q is an upper bound: a real coil in a cabinet, near its walls and with its leads and switch, reaches less.</source>
-        <translation>Собственная добротность — оценка сверху: реальная катушка в корпусе, рядом с его стенками, с выводами и переключателем, имеет меньшую.</translation>
-    </message>
-    <message>
-        <source>Model: the network values are those of the lossless Pi; the coil&apos;s losses come from the skin effect with Medhurst&apos;s proximity factor, and its inductance from the current sheet with Rosa&apos;s corrections at RF.</source>
-        <translation>Модель: номиналы контура — как у П-контура без потерь; потери в катушке рассчитываются по скин-эффекту с коэффициентом эффекта близости по Медхерсту, индуктивность — по модели токового слоя с поправками Розы для ВЧ.</translation>
-    </message>
-    <message>
-        <source>The tank is built for the Pi network.</source>
-        <translation>Контур строится по схеме П-контура.</translation>
-    </message>
-    <message>
-        <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
-        <translation>Контур строится по схеме П-L-контура: L1 с отводами на катушках выше, L2 — отдельная катушка для каждого диапазона (её витки в таблице); диапазоны конденсаторов указаны при неизменных обеих катушках.</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Form diameter (inside), mm</source>
-        <translation>Диаметр каркаса (внутр.), мм</translation>
-    </message>
-    <message>
-        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
-        <translation>%1 МГц: все нагрузки только до КСВ %2: выше часть из них не настраивается с катушкой на этом отводе; диапазоны конденсаторов даны до КСВ %2</translation>
-    </message>
-    <message>
-        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
-        <translation>%1 МГц: все нагрузки только до КСВ %2: выше части из них нужна отрицательная ёмкость конденсатора связи; диапазоны конденсаторов даны до КСВ %2</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
-        <translation>%1 МГц: значений нет: частота %2 МГц лежит вне границ диапазона, от %3 до %4 МГц</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
-        <translation>%1 МГц: значений нет: отвод пришёлся бы на %2 витка от начала (%3, %4 витков) — вне катушки</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
-        <translation>%1 МГц: значений нет: с катушкой на этом отводе по всему диапазону не настраивается даже номинальная нагрузка</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
-        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ); возьмите выходную добротность %3</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
-        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ), и никакая выходная добротность до %3 не помогает</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
-        <translation>%1 МГц: значений нет: конденсатор связи должен был бы иметь %2 пФ, не больше нуля</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
-        <translation>%1 МГц: значений нет: %2 рассеивала бы %3 Вт, не меньше проходящих через неё %4 Вт выходной мощности: возьмите более толстый проводник или каркас большего диаметра</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
-        <translation>%1 МГц: значений нет: собственная добротность (%2) %3 не выше нагруженной %4: возьмите более толстый проводник или каркас большего диаметра</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
-        <translation>%1 МГц: значений нет: одно из значений диапазона не является конечным числом</translation>
-    </message>
-</context>
-<context>
-    <name>Texts</name>
-    <message>
-        <source>V</source>
-        <translation>В</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>А</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>Вт</translation>
-    </message>
-    <message>
-        <source> Ohm</source>
-        <translation> Ом</translation>
-    </message>
-    <message>
-        <source>pF</source>
-        <translation>пФ</translation>
-    </message>
-    <message>
-        <source>ma/V</source>
-        <translation>мА/В</translation>
-    </message>
-    <message>
-        <source>uHn</source>
-        <translation>мкГн</translation>
-    </message>
-    <message>
-        <source>%1-j%2</source>
-        <translation>%1-j%2</translation>
-    </message>
-    <message>
-        <source>%1 - j%2 Ohm</source>
-        <translation>%1 - j%2 Ом</translation>
-    </message>
-    <message>
-        <source>%1 + j%2 Ohm</source>
-        <translation>%1 + j%2 Ом</translation>
-    </message>
-    <message>
-        <source>SWR %1</source>
-        <translation>КСВ %1</translation>
-    </message>
-    <message>
-        <source>Q-factor set now to %1</source>
-        <translation>Добротность теперь установлена равной %1.</translation>
-    </message>
-    <message>
-        <source>Unrealized Input Network!</source>
-        <translation>Входной контур нереализуем!</translation>
-    </message>
-    <message>
-        <source>Unrealized Output Network!</source>
-        <translation>Выходной контур нереализуем!</translation>
-    </message>
-    <message>
-        <source>Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.</source>
-        <translation>К сожалению, при заданных Rex/Rin контур нереализуем. Слишком велика ёмкость монтажа.</translation>
-    </message>
-    <message>
-        <source>Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.</source>
-        <translation>К сожалению, при заданных Re/Ra контур нереализуем. Слишком велика ёмкость монтажа.</translation>
-    </message>
-    <message>
-        <source>sqrt: DOMAIN error</source>
-        <translation>sqrt: аргумент вне области определения</translation>
-    </message>
-    <message>
-        <source>Floating point division by zero</source>
-        <translation>Деление на ноль в вычислениях с плавающей точкой</translation>
-    </message>
-    <message>
-        <source>Invalid floating point operation</source>
-        <translation>Недопустимая операция с плавающей точкой</translation>
-    </message>
-    <message>
-        <source>Floating point overflow</source>
-        <translation>Переполнение в вычислениях с плавающей точкой</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>«%1» не является допустимым числом</translation>
-    </message>
-    <message>
-        <source>List index out of bounds (%1)</source>
-        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
-    </message>
-    <message>
-        <source>Cannot open file %1</source>
-        <translation>Не удаётся открыть файл %1</translation>
-    </message>
-    <message>
-        <source>Cannot create file %1</source>
-        <translation>Не удаётся создать файл %1</translation>
-    </message>
-    <message>
-        <source>File %1 is being saved by another copy of the program</source>
-        <translation>Файл %1 сейчас сохраняет другая копия программы</translation>
-    </message>
-    <message>
-        <source>a design quantity is not a number</source>
-        <translation>одна из расчётных величин не является числом</translation>
-    </message>
-    <message>
-        <source>the design frequency is zero</source>
-        <translation>расчётная частота равна нулю</translation>
-    </message>
-    <message>
-        <source>the load resistance Ra is zero</source>
-        <translation>сопротивление нагрузки Ra равно нулю</translation>
-    </message>
-    <message>
-        <source>the input resistance Rin is zero</source>
-        <translation>входное сопротивление Rin равно нулю</translation>
-    </message>
-    <message>
-        <source>the plate load resistance Re is zero</source>
-        <translation>сопротивление анодной нагрузки Re равно нулю</translation>
-    </message>
-    <message>
-        <source>a power is negative</source>
-        <translation>одна из мощностей отрицательна</translation>
-    </message>
-    <message>
-        <source>a component value is negative</source>
-        <translation>номинал одного из элементов отрицателен</translation>
-    </message>
-    <message>
-        <source>an open Q is zero</source>
-        <translation>одна из собственных добротностей равна нулю</translation>
-    </message>
-    <message>
-        <source>the network has no finite response at some frequency</source>
-        <translation>на одной из частот отклик контура бесконечен или не определён</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>the design took the square root of a negative number (the math notice of the last pass): its entries make no physical sense</source>
-        <translation>при расчёте потребовалось извлечь квадратный корень из отрицательного числа (математическое сообщение последнего прохода): введённые данные физически не имеют смысла</translation>
-    </message>
-    <message>
-        <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
-        <translation>сопротивление нагрузки Ra равно %1 Ом; оно должно быть больше нуля</translation>
-    </message>
-    <message>
-        <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
-        <translation>входное сопротивление Rex равно %1 Ом; оно должно быть больше нуля</translation>
-    </message>
-    <message>
-        <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
-        <translation>входное сопротивление по катоду Rin равно %1 Ом; оно должно быть больше нуля</translation>
-    </message>
-    <message>
-        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
-        <translation>сопротивление нагрузки Ra равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
-    </message>
-    <message>
-        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
-        <translation>входное сопротивление Rex равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
-    </message>
-</context>
-<context>
-    <name>Tooltips</name>
-    <message>
-        <source>Plate DC voltage</source>
-        <translation>Постоянное анодное напряжение</translation>
-    </message>
-    <message>
-        <source>Plate DC current of one tube</source>
-        <translation>Постоянный анодный ток одной лампы</translation>
-    </message>
-    <message>
-        <source>Transconductance of one tube</source>
-        <translation>Крутизна одной лампы</translation>
-    </message>
-    <message>
-        <source>Tube input capacitance, cathode to grid, of one tube</source>
-        <translation>Входная ёмкость одной лампы, катод–сетка</translation>
-    </message>
-    <message>
-        <source>Stray capacitance of the circuit at the cathode</source>
-        <translation>Ёмкость монтажа на катоде</translation>
-    </message>
-    <message>
-        <source>Tube output capacitance, plate to grid, of one tube</source>
-        <translation>Выходная ёмкость одной лампы, анод–сетка</translation>
-    </message>
-    <message>
-        <source>Stray capacitance of the circuit at the plate</source>
-        <translation>Ёмкость монтажа на аноде</translation>
-    </message>
-    <message>
-        <source>Plate efficiency of the stage, as a fraction (each calculation sets it by the tube type)</source>
-        <translation>Анодный КПД каскада в долях единицы (задаётся при каждом расчёте по типу лампы)</translation>
-    </message>
-    <message>
-        <source>Design frequency</source>
-        <translation>Расчётная частота</translation>
-    </message>
-    <message>
-        <source>Number of tubes in parallel</source>
-        <translation>Количество параллельно включённых ламп</translation>
-    </message>
-    <message>
-        <source>Cathode input resistance, used when &quot;Calculate&quot; is off</source>
-        <translation>Входное сопротивление по катоду; используется, когда флажок «Расчёт» снят</translation>
-    </message>
-    <message>
-        <source>Unloaded (open) Q of the input network&apos;s coil</source>
-        <translation>Собственная (ненагруженная) добротность катушки входного контура</translation>
-    </message>
-    <message>
-        <source>Loaded Q of the input network</source>
-        <translation>Нагруженная добротность входного контура</translation>
-    </message>
-    <message>
-        <source>Unloaded (open) Q of the output network&apos;s coil</source>
-        <translation>Собственная (ненагруженная) добротность катушки выходного контура</translation>
-    </message>
-    <message>
-        <source>Loaded Q of the output network</source>
-        <translation>Нагруженная добротность выходного контура</translation>
-    </message>
-    <message>
-        <source>Lowest frequency of the input SWR sweep</source>
-        <translation>Нижняя частота графика КСВ входного контура</translation>
-    </message>
-    <message>
-        <source>Highest frequency of the input SWR sweep</source>
-        <translation>Верхняя частота графика КСВ входного контура</translation>
-    </message>
-    <message>
-        <source>Lowest frequency of the output SWR sweep</source>
-        <translation>Нижняя частота графика КСВ выходного контура</translation>
-    </message>
-    <message>
-        <source>Highest frequency of the output SWR sweep</source>
-        <translation>Верхняя частота графика КСВ выходного контура</translation>
-    </message>
-    <message>
-        <source>Output impedance of the exciter that drives the cathode</source>
-        <translation>Выходное сопротивление возбудителя, работающего на катодную цепь</translation>
-    </message>
-    <message>
-        <source>Load impedance: the antenna feed line or dummy load</source>
-        <translation>Сопротивление нагрузки: фидер антенны или эквивалент нагрузки</translation>
-    </message>
-    <message>
-        <source>Efficiency of the input network, from its open and loaded Q (calculated)</source>
-        <translation>КПД входного контура по собственной и нагруженной добротности (расчётный)</translation>
-    </message>
-    <message>
-        <source>Efficiency of the output network, from its open and loaded Q (calculated)</source>
-        <translation>КПД выходного контура по собственной и нагруженной добротности (расчётный)</translation>
-    </message>
-    <message>
-        <source>Remarks: the tube type or any note, saved with the data</source>
-        <translation>Заметки: тип лампы или любое примечание; сохраняются вместе с данными</translation>
-    </message>
-    <message>
-        <source>Amateur band frequencies in MHz: the one picked goes into the frequency field</source>
-        <translation>Частоты любительских диапазонов в МГц: выбранная частота подставляется в поле частоты</translation>
-    </message>
-    <message>
-        <source>Triode or pentode: plate load %1 x Ua/Ia, efficiency %2</source>
-        <translation>Триод или пентод: анодная нагрузка %1 × Ua/Ia, КПД %2</translation>
-    </message>
-    <message>
-        <source>Tetrode: plate load %1 x Ua/Ia, efficiency %2</source>
-        <translation>Тетрод: анодная нагрузка %1 × Ua/Ia, КПД %2</translation>
-    </message>
-    <message>
-        <source>Calculate the cathode input resistance from the tube data; off: take it from the field</source>
-        <translation>Рассчитать входное сопротивление по катоду из параметров лампы; флажок снят — взять значение из поля</translation>
-    </message>
-    <message>
-        <source>Check the input network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
-        <translation>Проверить нагруженную добротность входного контура: в конце расчёта в поле заносится фактически получившаяся добротность</translation>
-    </message>
-    <message>
-        <source>Check the output network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
-        <translation>Проверить нагруженную добротность выходного контура: в конце расчёта в поле заносится фактически получившаяся добротность</translation>
-    </message>
-    <message>
-        <source>Standard (handbook) Pi-network: the loaded Q is that of the exciter side, R/XC1 = Q</source>
-        <translation>Стандартный (справочный) П-контур: нагруженная добротность задаётся со стороны возбудителя, R/XC1 = Q</translation>
-    </message>
-    <message>
-        <source>Standard (handbook) Pi-network: the loaded Q is that of the plate side, R/XC1 = Q</source>
-        <translation>Стандартный (справочный) П-контур: нагруженная добротность задаётся со стороны анода, R/XC1 = Q</translation>
-    </message>
-    <message>
-        <source>UA3DA: takes the network&apos;s efficiency into account, R/XC1 + efficiency x R/XC2 = Q; for networks whose coil losses matter</source>
-        <translation>UA3DA: учитывает КПД контура, R/XC1 + КПД × R/XC2 = Q; для контуров с заметными потерями в катушке</translation>
-    </message>
-    <message>
-        <source>Impedance transformer: all three reactances equal the square root of the two resistances; the loaded Q follows from them and replaces the one entered</source>
-        <translation>Трансформатор сопротивлений: все три реактивных сопротивления равны корню из произведения двух сопротивлений; нагруженная добротность получается из них и заменяет введённую</translation>
-    </message>
-    <message>
-        <source>W5FD: splits the loaded Q between the exciter section and the cathode section, Q1 + Q2 = Q</source>
-        <translation>W5FD: делит нагруженную добротность между половинами контура со стороны возбудителя и со стороны катода, Q1 + Q2 = Q</translation>
-    </message>
-    <message>
-        <source>W5FD: splits the loaded Q between the plate section and the load section, Q1 + Q2 = Q</source>
-        <translation>W5FD: делит нагруженную добротность между половинами контура со стороны анода и со стороны нагрузки, Q1 + Q2 = Q</translation>
-    </message>
-    <message>
-        <source>Zorvex: the loaded Q is the sum of the two capacitors&apos; Q, R/XC1 + R/XC2 = Q</source>
-        <translation>Zorvex: нагруженная добротность равна сумме добротностей обоих конденсаторов, R/XC1 + R/XC2 = Q</translation>
-    </message>
-    <message>
-        <source>V</source>
-        <translation>В</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>А</translation>
-    </message>
-    <message>
-        <source>mA/V</source>
-        <translation>мА/В</translation>
-    </message>
-    <message>
-        <source>pF</source>
-        <translation>пФ</translation>
-    </message>
-    <message>
-        <source>MHz</source>
-        <translation>МГц</translation>
-    </message>
-    <message>
-        <source>Ohm</source>
-        <translation>Ом</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: %2 to %3</source>
-        <translation>%1: от %2 до %3</translation>
-    </message>
-</context>
-<context>
-    <name>TubePresets</name>
-    <message>
-        <source>&amp;Tube</source>
-        <translation>&amp;Лампа</translation>
-    </message>
-    <message>
-        <source>No saved tubes</source>
-        <translation>Нет сохранённых ламп</translation>
-    </message>
-    <message>
-        <source>Save Current Tube &amp;As...</source>
-        <translation>Сохранить текущую лампу &amp;как...</translation>
-    </message>
-    <message>
-        <source>&amp;Rename...</source>
-        <translation>&amp;Переименовать...</translation>
-    </message>
-    <message>
-        <source>&amp;Delete...</source>
-        <translation>&amp;Удалить...</translation>
-    </message>
-    <message>
-        <source>Source: %1</source>
-        <translation>Источник: %1</translation>
-    </message>
-    <message>
-        <source>Save Current Tube</source>
-        <translation>Сохранение текущей лампы</translation>
-    </message>
-    <message>
-        <source>Name of the tube (Ua, Ia, S, Cin, Cot and the tube type are kept):</source>
-        <translation>Название лампы (сохраняются Ua, Ia, S, Cin, Cot и тип лампы):</translation>
-    </message>
-    <message>
-        <source>Rename Tube</source>
-        <translation>Переименование лампы</translation>
-    </message>
-    <message>
-        <source>Tube to rename:</source>
-        <translation>Какую лампу переименовать:</translation>
-    </message>
-    <message>
-        <source>New name for %1:</source>
-        <translation>Новое название для %1:</translation>
-    </message>
-    <message>
-        <source>Delete Tube</source>
-        <translation>Удаление лампы</translation>
-    </message>
-    <message>
-        <source>Tube to delete:</source>
-        <translation>Какую лампу удалить:</translation>
-    </message>
-    <message>
-        <source>There is already a saved tube named %1.</source>
-        <translation>Лампа с названием %1 уже сохранена.</translation>
-    </message>
-    <message>
-        <source>%1 is one of the program&apos;s own tubes; choose another name.</source>
-        <translation>%1 — одна из ламп, встроенных в программу; выберите другое название.</translation>
-    </message>
-    <message>
-        <source>The file of saved tubes %1 is damaged: %2. The saved tubes are not offered, and the file is left as it is: correct or remove it to save tubes again.</source>
-        <translation>Файл сохранённых ламп %1 повреждён: %2. Сохранённые лампы не предлагаются, файл оставлен без изменений: исправьте или удалите его, чтобы снова сохранять лампы.</translation>
-    </message>
-    <message>
-        <source>%1 (line %2)</source>
-        <translation>%1 (строка %2)</translation>
-    </message>
-    <message>
-        <source>it cannot be read</source>
-        <translation>его не удаётся прочитать</translation>
-    </message>
-    <message>
-        <source>it is larger than any file of tubes</source>
-        <translation>он больше, чем может быть любой файл ламп</translation>
-    </message>
-    <message>
-        <source>it is not UTF-8 text</source>
-        <translation>это не текст в кодировке UTF-8</translation>
-    </message>
-    <message>
-        <source>a line is neither [name], key = value nor a comment</source>
-        <translation>строка не является ни [name], ни key = value, ни комментарием</translation>
-    </message>
-    <message>
-        <source>a key is not one of Ua, Ia, S, Cin, Cot, type, count, source, or is there twice</source>
-        <translation>ключ не входит в число Ua, Ia, S, Cin, Cot, type, count, source или встречается дважды</translation>
-    </message>
-    <message>
-        <source>a value is not a number with &quot;.&quot; or not triode or tetrode</source>
-        <translation>значение не является числом с «.» либо не равно triode или tetrode</translation>
-    </message>
-    <message>
-        <source>a value is outside its field&apos;s range</source>
-        <translation>значение выходит за допустимый диапазон своего поля</translation>
-    </message>
-    <message>
-        <source>a tube lacks one of Ua, Ia, S, Cin and Cot</source>
-        <translation>у одной из ламп отсутствует одно из значений Ua, Ia, S, Cin, Cot</translation>
-    </message>
-    <message>
-        <source>a tube&apos;s name is empty, too long or holds brackets</source>
-        <translation>название лампы пустое, слишком длинное или содержит квадратные скобки</translation>
-    </message>
-    <message>
-        <source>two tubes have the same name</source>
-        <translation>у двух ламп одинаковое название</translation>
-    </message>
-    <message numerus="yes">
-        <source>A tube&apos;s name has 1 to %n characters, without brackets, tabs or line breaks.</source>
-        <translation>
-            <numerusform>Название лампы должно содержать от 1 до %n символа, без квадратных скобок, табуляций и переводов строки.</numerusform>
-            <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
-            <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
-        <translation>Лампа не сохранена: с ней файл сохранённых ламп %1 стал бы больше %2 КиБ — больше, чем программа читает обратно. Удалите ненужные лампы и сохраните снова; файл оставлен без изменений.</translation>
+        <source>The settings file %1 cannot be written. Your choices hold until the program ends, but will not be remembered for the next run.</source>
+        <translation>Файл настроек %1 недоступен для записи. Выбранные значения действуют до закрытия программы, но при следующем запуске не сохранятся.</translation>
     </message>
 </context>
 <context>
@@ -2899,241 +2269,855 @@ Check updates.</source>
     </message>
 </context>
 <context>
-    <name>CoilCalculator</name>
+    <name>TankBuilder</name>
     <message>
-        <source>C&amp;oil Calculator...</source>
-        <translation>Расчёт &amp;катушки...</translation>
+        <source>&amp;Tank Builder...</source>
+        <translation>Конструктор &amp;контура...</translation>
     </message>
     <message>
-        <source>Coil Calculator</source>
-        <translation>Расчёт катушки</translation>
+        <source>Tank Builder</source>
+        <translation>Конструктор контура</translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Найти</translation>
+        <source>Copy</source>
+        <translation>Копировать</translation>
     </message>
     <message>
-        <source>The turns for an inductance</source>
-        <translation>Число витков по индуктивности</translation>
+        <source>Export CSV...</source>
+        <translation>Экспорт в CSV...</translation>
     </message>
     <message>
-        <source>The inductance of a number of turns</source>
-        <translation>Индуктивность по числу витков</translation>
+        <source>Export CSV</source>
+        <translation>Экспорт в CSV</translation>
     </message>
     <message>
-        <source>Inductance, uH</source>
-        <translation>Индуктивность, мкГн</translation>
+        <source>Comma-separated values(*.csv)</source>
+        <translation>Значения, разделённые запятыми (*.csv)</translation>
     </message>
     <message>
-        <source>Turns</source>
-        <translation>Витки</translation>
+        <source>Bands</source>
+        <translation>Диапазоны</translation>
     </message>
     <message>
-        <source>Frequency, MHz</source>
-        <translation>Частота, МГц</translation>
+        <source>Coil and capacitors</source>
+        <translation>Катушка и конденсаторы</translation>
     </message>
     <message>
-        <source>Close-wound (pitch = conductor)</source>
-        <translation>Виток к витку (шаг = диаметр провода)</translation>
+        <source>Main coil</source>
+        <translation>Основная катушка</translation>
     </message>
     <message>
-        <source>Q in place / free-air Q</source>
-        <translation>Добротность на месте / в свободном пространстве</translation>
+        <source>High bands on a coil of their own</source>
+        <translation>Верхние диапазоны на отдельной катушке</translation>
     </message>
     <message>
-        <source>The free-air Q is the ceiling of a coil on an open bench. Builders measure about half of it for wire coils and about three quarters for tubing in a cabinet; the coil&apos;s dissipation and surface load are taken at the Q in place.</source>
-        <translation>Добротность в свободном пространстве — предел для катушки на открытом столе. В корпусе радиолюбители измеряют примерно половину этого для проволочных катушек и около трёх четвертей для трубчатых; рассеиваемая мощность и поверхностная нагрузка катушки считаются по добротности на месте.</translation>
+        <source>Tank</source>
+        <translation>Контур</translation>
     </message>
     <message>
-        <source>Ambient, °C</source>
-        <translation>Окружающий воздух, °C</translation>
+        <source>Conductor</source>
+        <translation>Проводник</translation>
     </message>
     <message>
-        <source>The air around the coil. The copper is taken 50 K warmer, as the surface-load rule allows: its resistivity rises 0.393 % per kelvin.</source>
-        <translation>Воздух вокруг катушки. Медь считается на 50 К теплее, как допускает правило поверхностной нагрузки: её удельное сопротивление растёт на 0,393 % на кельвин.</translation>
+        <source>Size</source>
+        <translation>Размер</translation>
     </message>
     <message>
-        <source>Tap lead, mm</source>
-        <translation>Отвод к переключателю, мм</translation>
+        <source>Pitch, mm</source>
+        <translation>Шаг намотки, мм</translation>
     </message>
     <message>
-        <source>The lead from each tap to the band switch, of the coil&apos;s own conductor: its inductance is added to the coil&apos;s at the tap.</source>
-        <translation>Провод от каждого отвода к переключателю диапазонов, из того же проводника, что и катушка: его индуктивность добавляется к индуктивности катушки на отводе.</translation>
+        <source>Round wire, AWG</source>
+        <translation>Круглый провод, AWG</translation>
     </message>
     <message>
-        <source>The diameter of the form or mandrel the coil is wound on: the inside of the winding. The conductor&apos;s diameter is added to it.</source>
-        <translation>Диаметр каркаса или оправки, на которую наматывается катушка: внутренний диаметр намотки. К нему прибавляется диаметр проводника.</translation>
+        <source>Round wire, mm</source>
+        <translation>Круглый провод, мм</translation>
     </message>
     <message>
-        <source>Coil</source>
-        <translation>Катушка</translation>
+        <source>Tubing, outside mm</source>
+        <translation>Трубка, наружный Ø, мм</translation>
     </message>
     <message>
-        <source>Results</source>
-        <translation>Результаты</translation>
+        <source>From band, MHz</source>
+        <translation>Начиная с диапазона, МГц</translation>
     </message>
     <message>
-        <source>Inductance at %1 MHz</source>
-        <translation>Индуктивность на %1 МГц</translation>
+        <source>Unused turns</source>
+        <translation>Неиспользуемые витки</translation>
     </message>
     <message>
-        <source>Current sheet %1 uH, Rosa&apos;s ks %2, km %3</source>
-        <translation>Токовый слой %1 мкГн, поправки Розы ks %2, km %3</translation>
+        <source>Open</source>
+        <translation>Разомкнуты</translation>
     </message>
     <message>
-        <source>Diameter to the conductor&apos;s centre</source>
-        <translation>Диаметр по центру проводника</translation>
+        <source>Shorted</source>
+        <translation>Замкнуты накоротко</translation>
     </message>
     <message>
-        <source>Winding length</source>
-        <translation>Длина намотки</translation>
+        <source>Load SWR</source>
+        <translation>КСВ нагрузки</translation>
     </message>
     <message>
-        <source>Conductor length (leads not included)</source>
-        <translation>Длина проводника (без выводов)</translation>
+        <source>Tuning capacitor minimum, pF</source>
+        <translation>Начальная ёмкость конденсатора настройки, пФ</translation>
     </message>
     <message>
-        <source>Self-capacitance (Medhurst, one end at ground)</source>
-        <translation>Собственная ёмкость (Медхерст, один конец заземлён)</translation>
+        <source>Warnings</source>
+        <translation>Предупреждения</translation>
     </message>
     <message>
-        <source>Self-resonance</source>
-        <translation>Собственный резонанс</translation>
+        <source>No warnings.</source>
+        <translation>Предупреждений нет.</translation>
     </message>
     <message>
-        <source>Apparent inductance at %1 MHz</source>
-        <translation>Кажущаяся индуктивность на %1 МГц</translation>
+        <source>Plate</source>
+        <translation>Анод</translation>
     </message>
     <message>
-        <source>none: the coil resonates by itself below %1 MHz</source>
-        <translation>нет: собственный резонанс катушки ниже %1 МГц</translation>
+        <source>%1 turns</source>
+        <translation>%1&#xa0;вит.</translation>
     </message>
     <message>
-        <source>RF resistance (copper at %1 °C)</source>
-        <translation>ВЧ-сопротивление (медь при %1 °C)</translation>
+        <source>Band</source>
+        <translation>Диапазон</translation>
     </message>
     <message>
-        <source>Free-air Q (upper bound)</source>
-        <translation>Добротность в свободном пространстве (верхний предел)</translation>
+        <source>Frequency (MHz)</source>
+        <translation>Частота (МГц)</translation>
     </message>
     <message>
-        <source>Q in place</source>
-        <translation>Добротность на месте</translation>
+        <source>Low edge (MHz)</source>
+        <translation>Нижняя граница (МГц)</translation>
     </message>
     <message>
-        <source>The winding is not usable: every size above zero, the pitch at least the conductor&apos;s diameter.</source>
-        <translation>Намотка непригодна: все размеры больше нуля, шаг не меньше диаметра проводника.</translation>
+        <source>High edge (MHz)</source>
+        <translation>Верхняя граница (МГц)</translation>
     </message>
     <message>
-        <source>The frequency must be above zero.</source>
-        <translation>Частота должна быть больше нуля.</translation>
+        <source>Output Q</source>
+        <translation>Q выхода</translation>
     </message>
     <message>
-        <source>No coil of this winding up to a million turns has that inductance.</source>
-        <translation>Ни одна катушка с такой намоткой до миллиона витков не имеет такой индуктивности.</translation>
+        <source>L1 (uH)</source>
+        <translation>L1 (мкГн)</translation>
     </message>
     <message>
-        <source>The turns must be above zero and at most a million.</source>
-        <translation>Число витков должно быть больше нуля и не больше миллиона.</translation>
+        <source>Tap (turns)</source>
+        <translation>Отвод (вит.)</translation>
     </message>
     <message>
-        <source>The Q factor must be above 0 and at most 1, the ambient from -40 to 100 °C.</source>
-        <translation>Коэффициент добротности должен быть больше 0 и не больше 1, температура воздуха от -40 до 100 °C.</translation>
+        <source>C1 min (pF)</source>
+        <translation>C1 мин (пФ)</translation>
     </message>
     <message>
-        <source>Model: a single-layer air coil on an open bench, no shield, no neighbouring coil, one end at ground. Inductance by the current sheet with Rosa&apos;s corrections at the frequency, self-capacitance from Medhurst&apos;s table, losses from the skin effect with Medhurst&apos;s proximity factor.</source>
-        <translation>Модель: однослойная катушка без сердечника на открытом столе, без экрана, без соседних катушек, один конец заземлён. Индуктивность — токовый слой с поправками Розы на рабочей частоте, собственная ёмкость — по таблице Медхерста, потери — скин-эффект с коэффициентом близости Медхерста.</translation>
+        <source>C1 max (pF)</source>
+        <translation>C1 макс (пФ)</translation>
     </message>
     <message>
-        <source>Print one coil as CSV (Name,Value,Unit) from --inductance or --turns, --coil-diameter, a conductor, --pitch and --frequency.</source>
-        <translation>Вывести одну катушку в CSV (Name,Value,Unit) по --inductance или --turns, --coil-diameter, проводнику, --pitch и --frequency.</translation>
+        <source>C2 min (pF)</source>
+        <translation>C2 мин (пФ)</translation>
     </message>
     <message>
-        <source>--coil: the coil&apos;s inductance in uH.</source>
-        <translation>--coil: индуктивность катушки в мкГн.</translation>
+        <source>C2 max (pF)</source>
+        <translation>C2 макс (пФ)</translation>
     </message>
     <message>
-        <source>--coil: the number of turns.</source>
-        <translation>--coil: число витков.</translation>
+        <source>L2 tap (turns)</source>
+        <translation>Отвод L2 (вит.)</translation>
     </message>
     <message>
-        <source>--coil: round wire of this American Wire Gauge (-3 for 4/0 to 40).</source>
-        <translation>--coil: круглый провод этого калибра AWG (от -3 для 4/0 до 40).</translation>
+        <source>C1 peak (V)</source>
+        <translation>Uпик на C1 (В)</translation>
     </message>
     <message>
-        <source>%1 is not an option of --coil</source>
-        <translation>%1 — не параметр --coil</translation>
+        <source>C2 peak (V)</source>
+        <translation>Uпик на C2 (В)</translation>
     </message>
     <message>
-        <source>--coil needs %1</source>
-        <translation>для --coil нужен %1</translation>
+        <source>Coil current (A RMS)</source>
+        <translation>Ток катушки (А, действ.)</translation>
     </message>
     <message>
-        <source>%1 and %2 cannot be given together</source>
-        <translation>%1 и %2 нельзя задавать вместе</translation>
+        <source>Coil peak (V)</source>
+        <translation>Uпик на катушке (В)</translation>
     </message>
     <message>
-        <source>%1: &quot;%2&quot; is not a number</source>
-        <translation>%1: «%2» — не число</translation>
+        <source>Coil loss (W)</source>
+        <translation>Потери в катушке (Вт)</translation>
     </message>
     <message>
-        <source>%1: %2 must be more than zero</source>
-        <translation>%1: %2 должно быть больше нуля</translation>
+        <source>Surface load (W/cm2)</source>
+        <translation>Удельная нагрузка (Вт/см²)</translation>
     </message>
     <message>
-        <source>--awg: &quot;%1&quot; is not a gauge from -3 (4/0) to 40</source>
-        <translation>--awg: «%1» — не калибр от -3 (4/0) до 40</translation>
+        <source>Unloaded Q</source>
+        <translation>Собств. добротность</translation>
     </message>
     <message>
-        <source>--pitch: %1 mm is less than the conductor&apos;s %2 mm</source>
-        <translation>--pitch: %1 мм меньше диаметра проводника %2 мм</translation>
+        <source>high-band coil</source>
+        <translation>катушка верхних диапазонов</translation>
     </message>
     <message>
-        <source>--inductance: no coil of this winding up to a million turns gives %1 uH</source>
-        <translation>--inductance: ни одна катушка с такой намоткой до миллиона витков не даёт %1 мкГн</translation>
+        <source>main coil</source>
+        <translation>основная катушка</translation>
     </message>
     <message>
-        <source>the coil resonates by itself at %1 MHz, below %2 MHz: it is no inductor there</source>
-        <translation>собственный резонанс катушки %1 МГц, ниже %2 МГц: там она не индуктивность</translation>
+        <source>output coil</source>
+        <translation>выходная катушка</translation>
     </message>
     <message>
-        <source>The unloaded Q is the free-air Q; the coil&apos;s loss and surface load are taken at the Q in place, %1 times it, with the copper at %2 °C. Each tap is chosen for the coil&apos;s apparent inductance with its self-capacitance and a %3 mm lead to the band switch.</source>
-        <translation>Собственная добротность — добротность в свободном пространстве; потери и поверхностная нагрузка катушки считаются по добротности на месте, в %1 раза от неё, при температуре меди %2 °C. Каждый отвод выбран по кажущейся индуктивности катушки с её собственной ёмкостью и проводом %3 мм к переключателю диапазонов.</translation>
+        <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
+        <translation>%1&#xa0;МГц: отвод отстоит на %3&#xa0;вит. от отвода для %2&#xa0;МГц (%4); отводы, расположенные ближе %5&#xa0;витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
     </message>
     <message>
-        <source>Loaded Q = Re / XC1</source>
-        <translation>Нагруженная добротность = Re / XC1</translation>
+        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
+        <translation>%1&#xa0;МГц: неиспользуемые витки за отводом резонируют на %2&#xa0;МГц, в пределах %3&#xa0;% от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
     </message>
     <message>
-        <source>Operating Q = XL / Rv, as handbook Pi tables give it</source>
-        <translation>Рабочая добротность = XL / Rv, как в таблицах П-контуров справочников</translation>
+        <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
+        <translation>%1&#xa0;МГц: %2 рассеивает %3&#xa0;Вт/см² поверхности проводника, больше %4&#xa0;Вт/см² (свободная конвекция %5&#xa0;Вт/(м²·К) при перегреве на %6&#xa0;К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
     </message>
     <message>
-        <source>Loaded Q = Re / XC1, this program&apos;s definition. Handbook Pi tables since the mid-1990s give the operating Q XL / Rv (= Q1 + Q2), which for the same network is higher: compare a table&apos;s Q with the design sheet&apos;s operating Q.</source>
-        <translation>Нагруженная добротность = Re / XC1, как её определяет эта программа. Таблицы П-контуров в справочниках с середины 1990-х дают рабочую добротность XL / Rv (= Q1 + Q2), которая для того же контура выше: сравнивайте добротность из таблицы с рабочей добротностью в расчётном листе.</translation>
+        <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
+        <translation>%1&#xa0;МГц: %2 целиком даёт лишь %3&#xa0;мкГн, а требуется %4&#xa0;мкГн: намотайте её на каркасе большего диаметра или с меньшим шагом</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
+        <translation>%1&#xa0;МГц: отвод сделан всего в %2&#xa0;вит. от начала (%3), меньше одного витка, когда выводы влияют так же сильно, как сама катушка</translation>
+    </message>
+    <message>
+        <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
+        <translation>%1&#xa0;МГц: за отводом замкнуто накоротко всего %2&#xa0;вит. (%3), меньше одного витка, когда перемычка влияет так же сильно, как сами витки</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
+        <translation>%1&#xa0;МГц: ёмкость конденсатора настройки должна была бы снижаться до %2&#xa0;пФ, ниже начальной (%3&#xa0;пФ); необходимая для этого добротность: %4</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
+        <translation>%1&#xa0;МГц: ёмкость конденсатора настройки должна была бы снижаться до %2&#xa0;пФ, ниже начальной (%3&#xa0;пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
+    </message>
+    <message>
+        <source>No band to build the tank for: check bands in the band table.</source>
+        <translation>Нет диапазонов, для которых строится контур: отметьте диапазоны в таблице диапазонов.</translation>
+    </message>
+    <message>
+        <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
+        <translation>В контуре диапазона %1&#xa0;МГц есть величина, по которой контур построить нельзя.</translation>
+    </message>
+    <message>
+        <source>No coil of this winding gives the inductance the bands want.</source>
+        <translation>Ни одна катушка с такой намоткой не даёт индуктивности, требуемой для диапазонов.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be wound: the pitch must be at least the conductor&apos;s diameter, and the conductor thinner than the form.</source>
+        <translation>Намотать невозможно (%1): шаг намотки должен быть не меньше диаметра проводника, а проводник — тоньше каркаса.</translation>
+    </message>
+    <message>
+        <source>The load SWR must be at least 1, the tuning capacitor minimum not negative, and the high bands&apos; first frequency above zero.</source>
+        <translation>КСВ нагрузки должен быть не меньше 1, начальная ёмкость конденсатора настройки — неотрицательной, а начальная частота верхних диапазонов — больше нуля.</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no design at this band (%2); left out of the tank</source>
+        <translation>%1&#xa0;МГц: для этого диапазона расчёта нет (%2); в контур не включён</translation>
+    </message>
+    <message>
+        <source>round wire %1 mm</source>
+        <translation>провод диаметром %1&#xa0;мм</translation>
+    </message>
+    <message>
+        <source>round wire AWG %2 (%1 mm)</source>
+        <translation>провод AWG %2 (%1&#xa0;мм)</translation>
+    </message>
+    <message>
+        <source>tubing %1 mm outside</source>
+        <translation>трубка с наружным диаметром %1&#xa0;мм</translation>
+    </message>
+    <message>
+        <source>What to buy and wind</source>
+        <translation>Что купить и намотать</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
+        <translation>Конденсатор настройки: от %1 до %2&#xa0;пФ, пиковое напряжение %3&#xa0;В (с учётом постоянного анодного напряжения).</translation>
+    </message>
+    <message>
+        <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
+        <translation>Конденсатор связи: от %1 до %2&#xa0;пФ, пиковое напряжение %3&#xa0;В (на нагрузках с КСВ до %4).</translation>
+    </message>
+    <message>
+        <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
+        <translation>Намотка (%1): %5&#xa0;вит., %3, на каркасе диаметром %2&#xa0;мм с шагом %4&#xa0;мм, длина намотки %6&#xa0;мм, %7&#xa0;м проводника (без выводов); %8&#xa0;мкГн на %9&#xa0;МГц; собственная ёмкость %10&#xa0;пФ, собственный резонанс %11&#xa0;МГц.</translation>
+    </message>
+    <message>
+        <source>Taps, in turns from the plate end: %1.</source>
+        <translation>Отводы, в витках от анодного конца: %1.</translation>
+    </message>
+    <message>
+        <source>%1 MHz at %2 (%4 into the %3)</source>
+        <translation>%1&#xa0;МГц — %2 (%3: %4 от её начала)</translation>
+    </message>
+    <message>
+        <source>Unused turns past a tap are left %1.</source>
+        <translation>Неиспользуемые витки за отводом %1.</translation>
+    </message>
+    <message>
+        <source>The unloaded Q is an upper bound: a real coil in a cabinet, near its walls and with its leads and switch, reaches less.</source>
+        <translation>Собственная добротность — оценка сверху: реальная катушка в корпусе, рядом с его стенками, с выводами и переключателем, имеет меньшую.</translation>
+    </message>
+    <message>
+        <source>Model: the network values are those of the lossless Pi; the coil&apos;s losses come from the skin effect with Medhurst&apos;s proximity factor, and its inductance from the current sheet with Rosa&apos;s corrections at RF.</source>
+        <translation>Модель: номиналы контура — как у П-контура без потерь; потери в катушке рассчитываются по скин-эффекту с коэффициентом эффекта близости по Медхерсту, индуктивность — по модели токового слоя с поправками Розы для ВЧ.</translation>
+    </message>
+    <message>
+        <source>The tank is built for the Pi network.</source>
+        <translation>Контур строится по схеме П-контура.</translation>
+    </message>
+    <message>
+        <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
+        <translation>Контур строится по схеме П-L-контура: L1 с отводами на катушках выше, L2 — отдельная катушка для каждого диапазона (её витки в таблице); диапазоны конденсаторов указаны при неизменных обеих катушках.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Form diameter (inside), mm</source>
+        <translation>Диаметр каркаса (внутр.), мм</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше часть из них не настраивается с катушкой на этом отводе; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше части из них нужна отрицательная ёмкость конденсатора связи; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its frequency %2 MHz lies outside the band&apos;s edges, %3 to %4 MHz</source>
+        <translation>%1 МГц: значений нет: частота %2 МГц лежит вне границ диапазона, от %3 до %4 МГц</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: its tap would lie %2 turns into the %3 of %4 turns, outside the coil</source>
+        <translation>%1 МГц: значений нет: отвод пришёлся бы на %2 витка от начала (%3, %4 витков) — вне катушки</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: not even the nominal load can be tuned across the band with the coil at this tap</source>
+        <translation>%1 МГц: значений нет: с катушкой на этом отводе по всему диапазону не настраивается даже номинальная нагрузка</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ); возьмите выходную добротность %3</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ), и никакая выходная добротность до %3 не помогает</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
+        <translation>%1 МГц: значений нет: конденсатор связи должен был бы иметь %2 пФ, не больше нуля</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
+        <translation>%1 МГц: значений нет: %2 рассеивала бы %3 Вт, не меньше проходящих через неё %4 Вт выходной мощности: возьмите более толстый проводник или каркас большего диаметра</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the %2&apos;s unloaded Q of %3 is not above the loaded Q of %4: use a thicker conductor or a larger form</source>
+        <translation>%1 МГц: значений нет: собственная добротность (%2) %3 не выше нагруженной %4: возьмите более толстый проводник или каркас большего диаметра</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: a figure of this band is not a finite number</source>
+        <translation>%1 МГц: значений нет: одно из значений диапазона не является конечным числом</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the shorted turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
+        <translation>%1 МГц: замкнутые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: намотайте верхние диапазоны на отдельную катушку или пусть она начинает работать с более низкого диапазона</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
+        <translation>%1 МГц: выходная катушка L2 рассеивает %2 Вт/см2 поверхности провода, больше %3 Вт/см2 (естественная конвекция при %4 Вт/(м2 К) и нагреве на %5 К выше воздуха в корпусе); её намотка (%6 на каркасе %7 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output it passes; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
+        <translation>%1 МГц: нет значений: выходная катушка L2 рассеивала бы %2 Вт, не меньше %3 Вт выходной мощности, которую она пропускает; её намотка (%4 на каркасе %5 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
+        <translation>%1 МГц: нет значений: собственная добротность %2 выходной катушки L2 не выше нагруженной добротности %3; её намотка (%4 на каркасе %5 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
     </message>
 </context>
 <context>
-    <name>Settings</name>
+    <name>Texts</name>
     <message>
-        <source>Settings</source>
-        <translation>Настройки</translation>
+        <source>V</source>
+        <translation>В</translation>
     </message>
     <message>
-        <source>These remembered settings were outside their ranges and have been corrected:</source>
-        <translation>Эти сохранённые настройки выходили за допустимые пределы и исправлены:</translation>
+        <source>A</source>
+        <translation>А</translation>
     </message>
     <message>
-        <source>%1: %2 is now %3</source>
-        <translation>%1: %2 теперь %3</translation>
+        <source>W</source>
+        <translation>Вт</translation>
     </message>
     <message>
-        <source>%1: %2 cannot be used; the default is used</source>
-        <translation>%1: %2 не подходит; взято значение по умолчанию</translation>
+        <source> Ohm</source>
+        <translation> Ом</translation>
     </message>
     <message>
-        <source>The settings file %1 cannot be written. Your choices hold until the program ends, but will not be remembered for the next run.</source>
-        <translation>Файл настроек %1 недоступен для записи. Выбранные значения действуют до закрытия программы, но при следующем запуске не сохранятся.</translation>
+        <source>pF</source>
+        <translation>пФ</translation>
+    </message>
+    <message>
+        <source>ma/V</source>
+        <translation>мА/В</translation>
+    </message>
+    <message>
+        <source>uHn</source>
+        <translation>мкГн</translation>
+    </message>
+    <message>
+        <source>%1-j%2</source>
+        <translation>%1-j%2</translation>
+    </message>
+    <message>
+        <source>%1 - j%2 Ohm</source>
+        <translation>%1 - j%2&#xa0;Ом</translation>
+    </message>
+    <message>
+        <source>%1 + j%2 Ohm</source>
+        <translation>%1 + j%2&#xa0;Ом</translation>
+    </message>
+    <message>
+        <source>SWR %1</source>
+        <translation>КСВ %1</translation>
+    </message>
+    <message>
+        <source>Q-factor set now to %1</source>
+        <translation>Добротность теперь установлена равной %1.</translation>
+    </message>
+    <message>
+        <source>Unrealized Input Network!</source>
+        <translation>Входной контур нереализуем!</translation>
+    </message>
+    <message>
+        <source>Unrealized Output Network!</source>
+        <translation>Выходной контур нереализуем!</translation>
+    </message>
+    <message>
+        <source>Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.</source>
+        <translation>К сожалению, при заданных Rex/Rin контур нереализуем. Слишком велика ёмкость монтажа.</translation>
+    </message>
+    <message>
+        <source>Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.</source>
+        <translation>К сожалению, при заданных Re/Ra контур нереализуем. Слишком велика ёмкость монтажа.</translation>
+    </message>
+    <message>
+        <source>sqrt: DOMAIN error</source>
+        <translation>sqrt: аргумент вне области определения</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Деление на ноль в вычислениях с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Недопустимая операция с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Переполнение в вычислениях с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» не является допустимым числом</translation>
+    </message>
+    <message>
+        <source>List index out of bounds (%1)</source>
+        <translation>Индекс списка вне допустимого диапазона (%1)</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Не удаётся создать файл %1</translation>
+    </message>
+    <message>
+        <source>File %1 is being saved by another copy of the program</source>
+        <translation>Файл %1 сейчас сохраняет другая копия программы</translation>
+    </message>
+    <message>
+        <source>a design quantity is not a number</source>
+        <translation>одна из расчётных величин не является числом</translation>
+    </message>
+    <message>
+        <source>the design frequency is zero</source>
+        <translation>расчётная частота равна нулю</translation>
+    </message>
+    <message>
+        <source>the load resistance Ra is zero</source>
+        <translation>сопротивление нагрузки Ra равно нулю</translation>
+    </message>
+    <message>
+        <source>the input resistance Rin is zero</source>
+        <translation>входное сопротивление Rin равно нулю</translation>
+    </message>
+    <message>
+        <source>the plate load resistance Re is zero</source>
+        <translation>сопротивление анодной нагрузки Re равно нулю</translation>
+    </message>
+    <message>
+        <source>a power is negative</source>
+        <translation>одна из мощностей отрицательна</translation>
+    </message>
+    <message>
+        <source>a component value is negative</source>
+        <translation>номинал одного из элементов отрицателен</translation>
+    </message>
+    <message>
+        <source>an open Q is zero</source>
+        <translation>одна из собственных добротностей равна нулю</translation>
+    </message>
+    <message>
+        <source>the network has no finite response at some frequency</source>
+        <translation>на одной из частот отклик контура бесконечен или не определён</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the design took the square root of a negative number (the math notice of the last pass): its entries make no physical sense</source>
+        <translation>при расчёте потребовалось извлечь квадратный корень из отрицательного числа (математическое сообщение последнего прохода): введённые данные физически не имеют смысла</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
+        <translation>сопротивление нагрузки Ra равно %1&#xa0;Ом; оно должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
+        <translation>входное сопротивление Rex равно %1&#xa0;Ом; оно должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
+        <translation>входное сопротивление по катоду Rin равно %1&#xa0;Ом; оно должно быть больше нуля</translation>
+    </message>
+    <message>
+        <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>сопротивление нагрузки Ra равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
+    </message>
+    <message>
+        <source>the input impedance Rex is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
+        <translation>входное сопротивление Rex равно %1 Ом; расчёт принимает его в целых омах от 1 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>Plate DC voltage</source>
+        <translation>Постоянное анодное напряжение</translation>
+    </message>
+    <message>
+        <source>Plate DC current of one tube</source>
+        <translation>Постоянный анодный ток одной лампы</translation>
+    </message>
+    <message>
+        <source>Transconductance of one tube</source>
+        <translation>Крутизна одной лампы</translation>
+    </message>
+    <message>
+        <source>Tube input capacitance, cathode to grid, of one tube</source>
+        <translation>Входная ёмкость одной лампы, катод–сетка</translation>
+    </message>
+    <message>
+        <source>Stray capacitance of the circuit at the cathode</source>
+        <translation>Ёмкость монтажа на катоде</translation>
+    </message>
+    <message>
+        <source>Tube output capacitance, plate to grid, of one tube</source>
+        <translation>Выходная ёмкость одной лампы, анод–сетка</translation>
+    </message>
+    <message>
+        <source>Stray capacitance of the circuit at the plate</source>
+        <translation>Ёмкость монтажа на аноде</translation>
+    </message>
+    <message>
+        <source>Plate efficiency of the stage, as a fraction (each calculation sets it by the tube type)</source>
+        <translation>Анодный КПД каскада в долях единицы (задаётся при каждом расчёте по типу лампы)</translation>
+    </message>
+    <message>
+        <source>Design frequency</source>
+        <translation>Расчётная частота</translation>
+    </message>
+    <message>
+        <source>Number of tubes in parallel</source>
+        <translation>Количество параллельно включённых ламп</translation>
+    </message>
+    <message>
+        <source>Cathode input resistance, used when &quot;Calculate&quot; is off</source>
+        <translation>Входное сопротивление по катоду; используется, когда флажок «Расчёт» снят</translation>
+    </message>
+    <message>
+        <source>Unloaded (open) Q of the input network&apos;s coil</source>
+        <translation>Собственная (ненагруженная) добротность катушки входного контура</translation>
+    </message>
+    <message>
+        <source>Loaded Q of the input network</source>
+        <translation>Нагруженная добротность входного контура</translation>
+    </message>
+    <message>
+        <source>Unloaded (open) Q of the output network&apos;s coil</source>
+        <translation>Собственная (ненагруженная) добротность катушки выходного контура</translation>
+    </message>
+    <message>
+        <source>Loaded Q of the output network</source>
+        <translation>Нагруженная добротность выходного контура</translation>
+    </message>
+    <message>
+        <source>Lowest frequency of the input SWR sweep</source>
+        <translation>Нижняя частота графика КСВ входного контура</translation>
+    </message>
+    <message>
+        <source>Highest frequency of the input SWR sweep</source>
+        <translation>Верхняя частота графика КСВ входного контура</translation>
+    </message>
+    <message>
+        <source>Lowest frequency of the output SWR sweep</source>
+        <translation>Нижняя частота графика КСВ выходного контура</translation>
+    </message>
+    <message>
+        <source>Highest frequency of the output SWR sweep</source>
+        <translation>Верхняя частота графика КСВ выходного контура</translation>
+    </message>
+    <message>
+        <source>Output impedance of the exciter that drives the cathode</source>
+        <translation>Выходное сопротивление возбудителя, работающего на катодную цепь</translation>
+    </message>
+    <message>
+        <source>Load impedance: the antenna feed line or dummy load</source>
+        <translation>Сопротивление нагрузки: фидер антенны или эквивалент нагрузки</translation>
+    </message>
+    <message>
+        <source>Efficiency of the input network, from its open and loaded Q (calculated)</source>
+        <translation>КПД входного контура по собственной и нагруженной добротности (расчётный)</translation>
+    </message>
+    <message>
+        <source>Efficiency of the output network, from its open and loaded Q (calculated)</source>
+        <translation>КПД выходного контура по собственной и нагруженной добротности (расчётный)</translation>
+    </message>
+    <message>
+        <source>Remarks: the tube type or any note, saved with the data</source>
+        <translation>Заметки: тип лампы или любое примечание; сохраняются вместе с данными</translation>
+    </message>
+    <message>
+        <source>Amateur band frequencies in MHz: the one picked goes into the frequency field</source>
+        <translation>Частоты любительских диапазонов в МГц: выбранная частота подставляется в поле частоты</translation>
+    </message>
+    <message>
+        <source>Triode or pentode: plate load %1 x Ua/Ia, efficiency %2</source>
+        <translation>Триод или пентод: анодная нагрузка %1 × Ua/Ia, КПД %2</translation>
+    </message>
+    <message>
+        <source>Tetrode: plate load %1 x Ua/Ia, efficiency %2</source>
+        <translation>Тетрод: анодная нагрузка %1 × Ua/Ia, КПД %2</translation>
+    </message>
+    <message>
+        <source>Calculate the cathode input resistance from the tube data; off: take it from the field</source>
+        <translation>Рассчитать входное сопротивление по катоду из параметров лампы; флажок снят — взять значение из поля</translation>
+    </message>
+    <message>
+        <source>Check the input network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
+        <translation>Проверить нагруженную добротность входного контура: в конце расчёта в поле заносится фактически получившаяся добротность</translation>
+    </message>
+    <message>
+        <source>Check the output network&apos;s loaded Q: the calculation ends by putting the Q it really gives into the field</source>
+        <translation>Проверить нагруженную добротность выходного контура: в конце расчёта в поле заносится фактически получившаяся добротность</translation>
+    </message>
+    <message>
+        <source>Standard (handbook) Pi-network: the loaded Q is that of the exciter side, R/XC1 = Q</source>
+        <translation>Стандартный (справочный) П-контур: нагруженная добротность задаётся со стороны возбудителя, R/XC1 = Q</translation>
+    </message>
+    <message>
+        <source>Standard (handbook) Pi-network: the loaded Q is that of the plate side, R/XC1 = Q</source>
+        <translation>Стандартный (справочный) П-контур: нагруженная добротность задаётся со стороны анода, R/XC1 = Q</translation>
+    </message>
+    <message>
+        <source>UA3DA: takes the network&apos;s efficiency into account, R/XC1 + efficiency x R/XC2 = Q; for networks whose coil losses matter</source>
+        <translation>UA3DA: учитывает КПД контура, R/XC1 + КПД × R/XC2 = Q; для контуров с заметными потерями в катушке</translation>
+    </message>
+    <message>
+        <source>Impedance transformer: all three reactances equal the square root of the two resistances; the loaded Q follows from them and replaces the one entered</source>
+        <translation>Трансформатор сопротивлений: все три реактивных сопротивления равны корню из произведения двух сопротивлений; нагруженная добротность получается из них и заменяет введённую</translation>
+    </message>
+    <message>
+        <source>W5FD: splits the loaded Q between the exciter section and the cathode section, Q1 + Q2 = Q</source>
+        <translation>W5FD: делит нагруженную добротность между половинами контура со стороны возбудителя и со стороны катода, Q1 + Q2 = Q</translation>
+    </message>
+    <message>
+        <source>W5FD: splits the loaded Q between the plate section and the load section, Q1 + Q2 = Q</source>
+        <translation>W5FD: делит нагруженную добротность между половинами контура со стороны анода и со стороны нагрузки, Q1 + Q2 = Q</translation>
+    </message>
+    <message>
+        <source>Zorvex: the loaded Q is the sum of the two capacitors&apos; Q, R/XC1 + R/XC2 = Q</source>
+        <translation>Zorvex: нагруженная добротность равна сумме добротностей обоих конденсаторов, R/XC1 + R/XC2 = Q</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>mA/V</source>
+        <translation>мА/В</translation>
+    </message>
+    <message>
+        <source>pF</source>
+        <translation>пФ</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>МГц</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>Ом</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <translation>%1: от %2 до %3</translation>
+    </message>
+</context>
+<context>
+    <name>TubePresets</name>
+    <message>
+        <source>&amp;Tube</source>
+        <translation>&amp;Лампа</translation>
+    </message>
+    <message>
+        <source>No saved tubes</source>
+        <translation>Нет сохранённых ламп</translation>
+    </message>
+    <message>
+        <source>Save Current Tube &amp;As...</source>
+        <translation>Сохранить текущую лампу &amp;как...</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Переименовать...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete...</source>
+        <translation>&amp;Удалить...</translation>
+    </message>
+    <message>
+        <source>Source: %1</source>
+        <translation>Источник: %1</translation>
+    </message>
+    <message>
+        <source>Save Current Tube</source>
+        <translation>Сохранение текущей лампы</translation>
+    </message>
+    <message>
+        <source>Name of the tube (Ua, Ia, S, Cin, Cot and the tube type are kept):</source>
+        <translation>Название лампы (сохраняются Ua, Ia, S, Cin, Cot и тип лампы):</translation>
+    </message>
+    <message>
+        <source>Rename Tube</source>
+        <translation>Переименование лампы</translation>
+    </message>
+    <message>
+        <source>Tube to rename:</source>
+        <translation>Какую лампу переименовать:</translation>
+    </message>
+    <message>
+        <source>New name for %1:</source>
+        <translation>Новое название для %1:</translation>
+    </message>
+    <message>
+        <source>Delete Tube</source>
+        <translation>Удаление лампы</translation>
+    </message>
+    <message>
+        <source>Tube to delete:</source>
+        <translation>Какую лампу удалить:</translation>
+    </message>
+    <message>
+        <source>There is already a saved tube named %1.</source>
+        <translation>Лампа с названием %1 уже сохранена.</translation>
+    </message>
+    <message>
+        <source>%1 is one of the program&apos;s own tubes; choose another name.</source>
+        <translation>%1 — одна из ламп, встроенных в программу; выберите другое название.</translation>
+    </message>
+    <message>
+        <source>The file of saved tubes %1 is damaged: %2. The saved tubes are not offered, and the file is left as it is: correct or remove it to save tubes again.</source>
+        <translation>Файл сохранённых ламп %1 повреждён: %2. Сохранённые лампы не предлагаются, файл оставлен без изменений: исправьте или удалите его, чтобы снова сохранять лампы.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2)</source>
+        <translation>%1 (строка %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>it is larger than any file of tubes</source>
+        <translation>он больше, чем может быть любой файл ламп</translation>
+    </message>
+    <message>
+        <source>it is not UTF-8 text</source>
+        <translation>это не текст в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>a line is neither [name], key = value nor a comment</source>
+        <translation>строка не является ни [name], ни key = value, ни комментарием</translation>
+    </message>
+    <message>
+        <source>a key is not one of Ua, Ia, S, Cin, Cot, type, count, source, or is there twice</source>
+        <translation>ключ не входит в число Ua, Ia, S, Cin, Cot, type, count, source или встречается дважды</translation>
+    </message>
+    <message>
+        <source>a value is not a number with &quot;.&quot; or not triode or tetrode</source>
+        <translation>значение не является числом с «.» либо не равно triode или tetrode</translation>
+    </message>
+    <message>
+        <source>a value is outside its field&apos;s range</source>
+        <translation>значение выходит за допустимый диапазон своего поля</translation>
+    </message>
+    <message>
+        <source>a tube lacks one of Ua, Ia, S, Cin and Cot</source>
+        <translation>у одной из ламп отсутствует одно из значений Ua, Ia, S, Cin, Cot</translation>
+    </message>
+    <message>
+        <source>a tube&apos;s name is empty, too long or holds brackets</source>
+        <translation>название лампы пустое, слишком длинное или содержит квадратные скобки</translation>
+    </message>
+    <message>
+        <source>two tubes have the same name</source>
+        <translation>у двух ламп одинаковое название</translation>
+    </message>
+    <message numerus="yes">
+        <source>A tube&apos;s name has 1 to %n characters, without brackets, tabs or line breaks.</source>
+        <translation>
+            <numerusform>Название лампы должно содержать от 1 до %n символа, без квадратных скобок, табуляций и переводов строки.</numerusform>
+            <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
+            <numerusform>Название лампы должно содержать от 1 до %n символов, без квадратных скобок, табуляций и переводов строки.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The tube is not saved: with it the file of saved tubes %1 would be larger than %2 KiB, more than the program reads back. Delete tubes you no longer need, then save again; the file is left as it was.</source>
+        <translation>Лампа не сохранена: с ней файл сохранённых ламп %1 стал бы больше %2 КиБ — больше, чем программа читает обратно. Удалите ненужные лампы и сохраните снова; файл оставлен без изменений.</translation>
     </message>
 </context>
 </TS>
