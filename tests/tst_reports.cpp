@@ -648,14 +648,15 @@ void TestReports::csvCarriesEachRowsQAndThePiL()
     const std::vector<BandRow> rows = runBands(e, {}, choices, 10, OutputTopology::PiL);
     QCOMPARE(rows.size(), std::size_t{2});
     const QStringList csv = ui::bandTableCsv(rows).split("\r\n");
-    QVERIFY(csv[0].endsWith(",Pi-L C1 (pF),Pi-L L1 (uH),Pi-L C2 (pF),Pi-L L2 (uH),Pi-L 2f (dB),Pi-L 3f (dB),Note"));
+    QVERIFY(csv[0].endsWith(",Pi-L C1 (pF),Pi-L L1 (uH),Pi-L C2 (pF),Pi-L L2 (uH),Pi-L 2f (dB),Pi-L 3f (dB),"
+                            "2f emitted (dB),3f emitted (dB),Note"));
     const QStringList first = csv[1].split(','), second = csv[2].split(',');
-    QCOMPARE(first.size(), 23);
+    QCOMPARE(first.size(), 25);
     QCOMPARE(first[7], QStringLiteral("16.0"));
     QCOMPARE(second[7], QStringLiteral("13.0"));
     QCOMPARE(first[16], QString::fromStdString(fixedText(rows[0].piL.design.values.co1Pf, 1, '.')));
     QCOMPARE(first[19], QString::fromStdString(fixedText(rows[0].piL.design.values.l2Uh, 2, '.')));
-    QCOMPARE(first[22], QString());
+    QCOMPARE(first[24], QString());
     QCOMPARE(ui::bandTableTabbed(rows, ',').split("\r\n")[1].split('\t')[7], QStringLiteral("16,0"));
 
     ImageResistance low;
@@ -663,10 +664,10 @@ void TestReports::csvCarriesEachRowsQAndThePiL()
     low.customOhms = 40;
     const BandRow refused = runBand(e, {}, "14", 14.08L, 10, OutputTopology::PiL, low);
     const QStringList fields = ui::bandTableCsv({refused}).split("\r\n")[1].split(',');
-    QCOMPARE(fields.size(), 23);
+    QCOMPARE(fields.size(), 25);
     QCOMPARE(fields[18], QString()); // no Pi-L figures
-    QVERIFY2(fields[22].startsWith("the Pi-L cannot be built: Rm 40.0 Ohm is not between Ra 50.0 Ohm"),
-             qPrintable(fields[22]));
+    QVERIFY2(fields[24].startsWith("the Pi-L cannot be built: Rm 40.0 Ohm is not between Ra 50.0 Ohm"),
+             qPrintable(fields[24]));
 }
 
 // ---------------------------------------------------------------- sweep limits
