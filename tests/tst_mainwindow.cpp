@@ -731,7 +731,8 @@ void TestMainWindow::menuEntries()
     QCOMPARE(entryNames(find<QMenu>("MFile")),
              (QStringList{"MOpen", "MRecent", "MSave", "MExportNetlist", "MExit"}));
     QCOMPARE(entryNames(find<QMenu>("MDesign")),
-             (QStringList{"MCalculate", "MSweepInput", "MSweepOutput", "-", "MSheet", "MBandTable", "MTankBuilder"}));
+             (QStringList{"MCalculate", "MSweepInput", "MSweepOutput", "-", "MSheet", "MBandTable", "MTankBuilder",
+                          "MCoilCalculator"}));
     QCOMPARE(entryNames(find<QMenu>("MHelp")), (QStringList{"MUse", "MGuide", "MLanguage", "MAbout"}));
 
     // The Help menu shows the window's own Help and About, made hidden with it.
