@@ -690,15 +690,17 @@ void TestCli::tankShowsOnlySoundFigures_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("err"); // a text standard error holds; empty: nothing
     // Entries inside their fields' ranges that once gave nan, inf or negative capacitances.
-    QTest::newRow("Qou 10000 and Ia 20: taps under a tenth of a turn")
-        << QStringList{"--tank", "--set", "Qou=10000", "--set", "Ia=20"} << 1 << "its tap would lie 0.0 turns";
+    QTest::newRow("Qou 10000 and Ia 20: less inductance than a tap's lead")
+        << QStringList{"--tank", "--set", "Qou=10000", "--set", "Ia=20"} << 1
+        << "no coil can be wound for the bands' inductance";
     QTest::newRow("Cop 80: more capacitance than the high bands need")
         << QStringList{"--tank", "--set", "Cop=80"} << 1
         << "28 MHz: no figures: the tube's output capacitance alone is more than the band needs";
     QTest::newRow("Cot 1000") << QStringList{"--tank", "--set", "Cot=1000"} << 1
                               << "the tube's output capacitance alone is more than the band needs";
-    QTest::newRow("Pi-L at SWR 10") << QStringList{"--tank", "--topology", "pi-l", "--load-swr", "10"} << 1
-                                    << "28 MHz: no figures: the tube's output capacitance alone";
+    // Once -0.6 pF on 28 MHz; with each tap's lead and the coil's own capacitance the
+    // tap sits lower and every band tunes with capacitances to buy.
+    QTest::newRow("Pi-L at SWR 10") << QStringList{"--tank", "--topology", "pi-l", "--load-swr", "10"} << 0 << "";
     QTest::newRow("a coil on a 1 mm form")
         << QStringList{"--tank", "--coil-diameter", "1", "--conductor", "1", "--pitch", "1.5"} << 1
         << "1.8 MHz: no figures: the main coil would dissipate";

@@ -735,7 +735,7 @@ void TestMainWindow::menuEntries()
              (QStringList{"MOpen", "MRecent", "MSave", "MExportNetlist", "MExit"}));
     QCOMPARE(entryNames(find<QMenu>("MDesign")),
              (QStringList{"MCalculate", "MSweepInput", "MSweepOutput", "-", "MSheet", "MBandTable", "MTankBuilder",
-                          "MSupply"}));
+                          "MSupply", "MCoilCalculator"}));
     QCOMPARE(entryNames(find<QMenu>("MHelp")), (QStringList{"MUse", "MGuide", "MLanguage", "MAbout"}));
 
     // The Help menu shows the window's own Help and About, made hidden with it.
