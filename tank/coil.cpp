@@ -88,24 +88,9 @@ double inductanceUh(const Winding& w, double turns, double mhz)
 
 double turnsForInductance(const Winding& w, double uh, double mhz)
 {
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    if (!windable(w) || !(uh > 0.0) || !std::isfinite(uh))
-        return nan;
     // From zero turns the inductance dips a little below zero (a fraction of a turn
     // less its own correction) and then rises for good: one crossing of any positive value.
-    double lo = 0.0;
-    double hi = 1.0;
-    while (inductanceUh(w, hi, mhz) < uh) {
-        lo = hi;
-        hi *= 2.0;
-        if (hi > 1e6)
-            return nan;
-    }
-    for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
-        const double mid = (lo + hi) / 2.0;
-        (inductanceUh(w, mid, mhz) < uh ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2.0;
+    return turnsReaching(w, uh, [&](double turns) { return inductanceUh(w, turns, mhz); });
 }
 
 double windingLengthMm(const Winding& w, double turns)

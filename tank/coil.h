@@ -4,6 +4,9 @@
 
 #include "winding.h"
 
+#include <cmath>
+#include <limits>
+
 namespace anodyne::tank {
 
 // The `mhz` argument of the inductance functions: the current spread evenly over the
@@ -27,6 +30,29 @@ double inductanceUh(const Winding& w, double turns, double mhz);
 // The turns (continuous) that give `uh` at `mhz`; NaN when no coil up to a million
 // turns does, or the winding or the inductance is not usable.
 double turnsForInductance(const Winding& w, double uh, double mhz);
+
+// The turns (continuous) at which `inductanceAt(turns)` of winding `w` reaches `uh`,
+// by bisection: the inductance must cross each positive value once as the turns grow
+// from zero. NaN when no coil up to a million turns does, or `w` or `uh` is not usable.
+template <typename InductanceAt> double turnsReaching(const Winding& w, double uh, InductanceAt inductanceAt)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    if (!windable(w) || !(uh > 0.0) || !std::isfinite(uh))
+        return nan;
+    double lo = 0.0;
+    double hi = 1.0;
+    while (inductanceAt(hi) < uh) {
+        lo = hi;
+        hi *= 2.0;
+        if (hi > 1e6)
+            return nan;
+    }
+    for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (inductanceAt(mid) < uh ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2.0;
+}
 
 // Winding length turns x pitch, and the conductor along the helix (leads not included).
 double windingLengthMm(const Winding& w, double turns);

@@ -159,24 +159,9 @@ double apparentInductanceUh(const Winding& w, double turns, double mhz)
 
 double turnsForApparentInductance(const Winding& w, double uh, double mhz)
 {
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    if (!windable(w) || !(uh > 0.0) || !std::isfinite(uh))
-        return nan;
     // The apparent inductance rises with the turns (to infinity at the self-resonance):
     // one crossing of any positive value.
-    double lo = 0.0;
-    double hi = 1.0;
-    while (apparentInductanceUh(w, hi, mhz) < uh) {
-        lo = hi;
-        hi *= 2.0;
-        if (hi > 1e6)
-            return nan;
-    }
-    for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
-        const double mid = (lo + hi) / 2.0;
-        (apparentInductanceUh(w, mid, mhz) < uh ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2.0;
+    return turnsReaching(w, uh, [&](double turns) { return apparentInductanceUh(w, turns, mhz); });
 }
 
 } // namespace anodyne::tank
