@@ -11,14 +11,14 @@ namespace {
 
 // A field's bound as the field reads it back from its own text: 0.005 typed is the
 // field's least frequency, though the double 0.005 is a hair above the long double.
-long double fieldBound(const NumericFieldSpec& spec, double bound)
+long double fieldBound(const NumericFieldSpec& rule, double bound)
 {
-    return readFieldValue(spec, fieldValueText(spec, static_cast<long double>(bound), '.'), '.');
+    return readFieldValue(rule, fieldValueText(rule, static_cast<long double>(bound), '.'), '.');
 }
 
 BandCellCheck inField(Field field, std::string_view typed, char separator)
 {
-    const NumericFieldSpec& spec = fieldSpec(field);
+    const NumericFieldSpec& rule = fieldSpec(field);
     BandCellCheck c;
     const std::optional<long double> v = tryParseNumber(typed, separator);
     if (!v || std::isnan(*v)) {
@@ -26,13 +26,13 @@ BandCellCheck inField(Field field, std::string_view typed, char separator)
         return c;
     }
     c.value = *v;
-    c.least = fieldBound(spec, spec.minimum);
-    c.most = fieldBound(spec, spec.maximum);
+    c.least = fieldBound(rule, rule.minimum);
+    c.most = fieldBound(rule, rule.maximum);
     if (!(*v >= c.least && *v <= c.most)) {
         c.fault = BandCellFault::OutsideField;
         return c;
     }
-    c.value = readFieldValue(spec, fieldValueText(spec, *v, '.'), '.');
+    c.value = readFieldValue(rule, fieldValueText(rule, *v, '.'), '.');
     return c;
 }
 

@@ -70,25 +70,25 @@ std::string fieldValueText(const NumericFieldSpec& settings, long double value, 
 
 const NumericFieldSpec& fieldSpec(Field field) { return kFields.at(static_cast<std::size_t>(field)); }
 
-long double fieldRoundTrip(const NumericFieldSpec& spec, long double value, char separator)
+long double fieldRoundTrip(const NumericFieldSpec& rule, long double value, char separator)
 {
     if (std::isnan(value))
         raise(errtext::InvalidOperation);
-    if (spec.minimum != spec.maximum)
-        value = std::clamp(value, static_cast<long double>(spec.minimum), static_cast<long double>(spec.maximum));
-    if (spec.integer) {
+    if (rule.minimum != rule.maximum)
+        value = std::clamp(value, static_cast<long double>(rule.minimum), static_cast<long double>(rule.maximum));
+    if (rule.integer) {
         if (!std::isfinite(value) || std::fabs(value) > 9.0e18L)
             raise(errtext::Overflow);
         return static_cast<long double>(static_cast<std::int64_t>(std::nearbyint(value)));
     }
-    return decimalsRoundTrip(spec, value, spec.decimals, separator);
+    return decimalsRoundTrip(rule, value, rule.decimals, separator);
 }
 
-long double decimalsRoundTrip(const NumericFieldSpec& spec, long double value, int decimals, char separator)
+long double decimalsRoundTrip(const NumericFieldSpec& rule, long double value, int decimals, char separator)
 {
-    if (const std::optional<long double> read = plainFixedValue(value, decimals); read && !spec.integer)
+    if (const std::optional<long double> read = plainFixedValue(value, decimals); read && !rule.integer)
         return *read;
-    return readFieldValue(spec, fixedText(value, decimals, separator), separator);
+    return readFieldValue(rule, fixedText(value, decimals, separator), separator);
 }
 
 

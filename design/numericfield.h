@@ -35,13 +35,13 @@ enum class Field { Ua, Ia, S, Cin, Cip, Cot, Cop, Eff, Fr, Tq, Rin, Qio, Qil, Qo
 const NumericFieldSpec& fieldSpec(Field field);
 
 // What a field holds after `value` is set into it and its text read back:
-// readFieldValue(spec, fieldValueText(spec, value, separator), separator), and
-// for an unlimited text of `decimals` places readFieldValue(spec, fixedText(...)),
+// readFieldValue(rule, fieldValueText(rule, value, separator), separator), and
+// for an unlimited text of `decimals` places readFieldValue(rule, fixedText(...)),
 // to the last bit. Where the rounding to the field's places is plain (not within
 // a millionth of a place of a half) the value is computed without the text; the
 // text decides the rest.
-long double fieldRoundTrip(const NumericFieldSpec& spec, long double value, char separator);
-long double decimalsRoundTrip(const NumericFieldSpec& spec, long double value, int decimals, char separator);
+long double fieldRoundTrip(const NumericFieldSpec& rule, long double value, char separator);
+long double decimalsRoundTrip(const NumericFieldSpec& rule, long double value, int decimals, char separator);
 
 
 } // namespace anodyne

@@ -14,7 +14,7 @@ using S = SupplyText;
 using F = SupplyField;
 using supply::SupplyFigures;
 
-constexpr std::array<SupplyFieldSpec, kSupplyFieldCount> kFields{{
+constexpr std::array<SupplyFieldRule, kSupplyFieldCount> kFields{{
     {F::MainsHz, "mainsHz", S::MainsHz, 10, 1000, 0, false, S::MainsHz, S::MainsHz},
     {F::FilterUf, "filterUf", S::FilterUf, 0.01, 100000, 1, true, S::FilterProposed, S::ShortProposed},
     {F::RippleTarget, "rippleTargetPercent", S::RippleTarget, 0.01, 50, 2, false, S::RippleTarget, S::MainsHz},
@@ -42,13 +42,13 @@ QSettings settings()
                      QStringLiteral("anodyne-pa"));
 }
 
-QString key(const SupplyFieldSpec& spec) { return QStringLiteral("supply/") + QLatin1String(spec.key); }
+QString key(const SupplyFieldRule& rule) { return QStringLiteral("supply/") + QLatin1String(rule.key); }
 
 QString number(double v, int decimals, char sep) { return QString::fromStdString(fixedText(v, decimals, sep)); }
 
 } // namespace
 
-const SupplyFieldSpec& supplyFieldSpec(SupplyField field) { return kFields.at(static_cast<std::size_t>(field)); }
+const SupplyFieldRule& supplyFieldRule(SupplyField field) { return kFields.at(static_cast<std::size_t>(field)); }
 
 std::optional<double> supplyFieldValue(const supply::SupplyEntries& e, SupplyField field)
 {
@@ -109,19 +109,19 @@ supply::SupplyEntries loadSupplyEntries()
 {
     const QSettings s = settings();
     supply::SupplyEntries e;
-    for (const SupplyFieldSpec& spec : kFields) {
-        const QVariant stored = s.value(key(spec));
+    for (const SupplyFieldRule& rule : kFields) {
+        const QVariant stored = s.value(key(rule));
         if (!stored.isValid())
             continue;
-        if (spec.optional && stored.toString().isEmpty()) {
-            setSupplyField(e, spec.field, std::nullopt);
+        if (rule.optional && stored.toString().isEmpty()) {
+            setSupplyField(e, rule.field, std::nullopt);
             continue;
         }
         bool ok = false;
         const double v = stored.toDouble(&ok);
         // A value beyond the field's range (a hand-edited file) leaves the default.
-        if (ok && std::isfinite(v) && v >= spec.least && v <= spec.most)
-            setSupplyField(e, spec.field, v);
+        if (ok && std::isfinite(v) && v >= rule.least && v <= rule.most)
+            setSupplyField(e, rule.field, v);
     }
     if (s.value(QStringLiteral("supply/rectifier")).toString() == QLatin1String("half"))
         e.rectifier = supply::Rectifier::HalfWave;
@@ -131,9 +131,9 @@ supply::SupplyEntries loadSupplyEntries()
 void saveSupplyEntries(const supply::SupplyEntries& e)
 {
     QSettings s = settings();
-    for (const SupplyFieldSpec& spec : kFields) {
-        const std::optional<double> v = supplyFieldValue(e, spec.field);
-        s.setValue(key(spec), v ? QVariant(*v) : QVariant(QString()));
+    for (const SupplyFieldRule& rule : kFields) {
+        const std::optional<double> v = supplyFieldValue(e, rule.field);
+        s.setValue(key(rule), v ? QVariant(*v) : QVariant(QString()));
     }
     s.setValue(QStringLiteral("supply/rectifier"),
                e.rectifier == supply::Rectifier::HalfWave ? QStringLiteral("half") : QStringLiteral("full"));

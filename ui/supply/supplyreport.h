@@ -27,7 +27,7 @@ enum class SupplyField {
 };
 inline constexpr int kSupplyFieldCount = static_cast<int>(SupplyField::RatedDissipation) + 1;
 
-struct SupplyFieldSpec {
+struct SupplyFieldRule {
     SupplyField field;
     const char* key;        // in the settings, under "supply/"
     SupplyText caption;
@@ -39,7 +39,7 @@ struct SupplyFieldSpec {
     SupplyText emptyShort;  // the same in a word or two, shown in the empty field
 };
 
-const SupplyFieldSpec& supplyFieldSpec(SupplyField field);
+const SupplyFieldRule& supplyFieldRule(SupplyField field);
 
 std::optional<double> supplyFieldValue(const supply::SupplyEntries& entries, SupplyField field);
 void setSupplyField(supply::SupplyEntries& entries, SupplyField field, std::optional<double> value);

@@ -43,23 +43,23 @@ SupplyWindow::SupplyWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     auto* form = new QFormLayout;
     for (int i = 0; i < kSupplyFieldCount; ++i) {
-        const SupplyFieldSpec& spec = supplyFieldSpec(static_cast<SupplyField>(i));
+        const SupplyFieldRule& rule = supplyFieldRule(static_cast<SupplyField>(i));
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QStringLiteral("Supply_") + QLatin1String(spec.key));
-        const std::optional<double> v = supplyFieldValue(entries_, spec.field);
+        edit->setObjectName(QStringLiteral("Supply_") + QLatin1String(rule.key));
+        const std::optional<double> v = supplyFieldValue(entries_, rule.field);
         edit->setText(v ? number(*v, separator_) : QString());
-        QString tip = text(S::EntryRange).arg(text(spec.caption), number(spec.least, separator_),
-                                              number(spec.most, separator_));
-        if (spec.optional) {
-            const QString empty = text(S::EmptyProposes).arg(text(spec.emptyMeans));
-            edit->setPlaceholderText(text(spec.emptyShort));
+        QString tip = text(S::EntryRange).arg(text(rule.caption), number(rule.least, separator_),
+                                              number(rule.most, separator_));
+        if (rule.optional) {
+            const QString empty = text(S::EmptyProposes).arg(text(rule.emptyMeans));
+            edit->setPlaceholderText(text(rule.emptyShort));
             tip += QLatin1Char('\n') + empty;
         }
         edit->setToolTip(tip);
         fields_[static_cast<std::size_t>(i)] = edit;
-        form->addRow(text(spec.caption), edit);
+        form->addRow(text(rule.caption), edit);
         connect(edit, &QLineEdit::textEdited, this, [this] { guarded([this] { readEntries(); }); });
-        if (spec.field == SupplyField::MainsHz) {
+        if (rule.field == SupplyField::MainsHz) {
             rectifier_ = new QComboBox(this);
             rectifier_->setObjectName(QStringLiteral("SupplyRectifier"));
             rectifier_->addItem(text(S::FullWave));
@@ -154,26 +154,26 @@ void SupplyWindow::readEntries()
     supply::SupplyEntries e = entries_;
     entryFault_.clear();
     for (int i = 0; i < kSupplyFieldCount; ++i) {
-        const SupplyFieldSpec& spec = supplyFieldSpec(static_cast<SupplyField>(i));
+        const SupplyFieldRule& rule = supplyFieldRule(static_cast<SupplyField>(i));
         QLineEdit* edit = fields_[static_cast<std::size_t>(i)];
         const QString typed = edit->text().trimmed();
         std::optional<double> value;
         bool valid = true;
         if (typed.isEmpty()) {
-            valid = spec.optional;
+            valid = rule.optional;
         } else {
             const std::optional<long double> v = tryParseNumber(typed.toStdString(), separator_);
-            valid = v && *v >= spec.least && *v <= spec.most &&
-                    (spec.decimals > 0 || *v == static_cast<long double>(static_cast<long long>(*v)));
+            valid = v && *v >= rule.least && *v <= rule.most &&
+                    (rule.decimals > 0 || *v == static_cast<long double>(static_cast<long long>(*v)));
             if (valid)
                 value = static_cast<double>(*v);
         }
         edit->setStyleSheet(valid ? QString() : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
         if (!valid && entryFault_.isEmpty())
-            entryFault_ = text(S::EntryRange).arg(text(spec.caption), number(spec.least, separator_),
-                                                  number(spec.most, separator_));
+            entryFault_ = text(S::EntryRange).arg(text(rule.caption), number(rule.least, separator_),
+                                                  number(rule.most, separator_));
         if (valid)
-            setSupplyField(e, spec.field, value);
+            setSupplyField(e, rule.field, value);
     }
     e.rectifier = rectifier_->currentIndex() == 1 ? supply::Rectifier::HalfWave : supply::Rectifier::FullWave;
     if (entryFault_.isEmpty()) {
