@@ -15,12 +15,13 @@
 #include "design/apperror.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
-#include "ui/bands/bandtext.h"
-#include "ui/common/language.h"
-#include "ui/common/texts.h"
-#include "ui/sheet/piltext.h"
-#include "ui/sheet/sheettext.h"
-#include "ui/tank/tankrun.h"
+#include "report/bandtext.h"
+#include "report/language.h"
+#include "report/texts.h"
+#include "report/outputtank.h"
+#include "report/sheettext.h"
+#include "report/tankrun.h"
+#include "report/tanktable.h"
 
 #include <QCoreApplication>
 
@@ -169,10 +170,10 @@ int runTank(const Request& r, const DesignEntries& entries)
         }
     }
     if (!run.plan.ok()) {
-        complain(text(CliText::TankFailed).arg(tankFaultWording(run.plan, run.bands)));
+        complain(text(CliText::TankFailed).arg(ui::tankFaultWording(run.plan)));
         return kDesignFailed;
     }
-    return writeOut(tankTable(run.plan, piL));
+    return writeOut(ui::tankCsv(run.plan));
 }
 
 // The design at Fr, with the loaded Qs raised as the window's clicks would.
@@ -206,15 +207,16 @@ int runDesign(const Request& r, const DesignEntries& entries)
         return writeOut(QByteArray::fromStdString(piL ? analysis::netlistDeck(s, row.piL.design)
                                                   : analysis::netlistDeck(s)),
                     kSuccess);
-    QString out = ui::sheetText(s, '.');
-    if (piL) {
-        const analysis::PiLAnalysis a = analysis::analysePiL(s, row.outputQ, r.image);
-        if (!a.valid()) {
-            complain(ui::piLFaultWording(a.design, '.'));
-            return kDesignFailed;
-        }
-        out += QLatin1Char('\n') + ui::piLSheetText(a, '.');
+    // The sheet's one document, as the window's Copy gives it: with the Pi-L, its
+    // figures beside the Pi's.
+    if (!piL)
+        return writeOut(ui::sheetText(s, '.'));
+    const analysis::PiLAnalysis a = analysis::analysePiL(s, row.outputQ, r.image);
+    if (!a.valid()) {
+        complain(ui::piLFaultWording(a.design, '.'));
+        return kDesignFailed;
     }
+    const QString out = ui::sheetText(ui::sheetContent(analysis::analyseDesign(s), '.', &a));
     return writeOut(out);
 }
 

@@ -3,7 +3,7 @@
 #include "echo.h"
 #include "tubesource.h"
 
-#include "ui/common/texts.h"
+#include "report/texts.h"
 
 #include <QStringList>
 

@@ -218,6 +218,7 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
         r.lowMHz = b.lowMHz;
         r.highMHz = b.highMHz;
         r.loadedQ = b.loadedQ;
+        r.ctPf = b.ctPf;
         r.l1Uh = b.l1Uh;
         r.coilRmsAmps = b.coilRmsAmps;
         r.coilPeakVolts = b.coilPeakVolts;

@@ -333,7 +333,7 @@ void TestCli::tankTable()
     QCOMPARE(lines[0].section(',', 0, 10), QStringLiteral("Band,Frequency (MHz),Low edge (MHz),High edge (MHz),Output Q,"
                                                           "L1 (uH),Tap (turns),C1 min (pF),C1 max (pF),C2 min (pF),"
                                                           "C2 max (pF)"));
-    QVERIFY(lines[0].endsWith(",Note"));
+    QVERIFY(lines[0].endsWith(",Warnings"));
     const Run bands = run({"--bands"});
     const QStringList bandLines = bands.out.split("\r\n");
     const int loColumn = bandLines[0].split(',').indexOf("Lo (uH)");
@@ -353,7 +353,7 @@ void TestCli::tankTable()
     QVERIFY(wound.out != tank.out);
 }
 
-// With the Pi-L, the band table carries C1, L1, C2 and L2; L2 is the load
+// With the Pi-L, the band table carries its C1, L1, C2, L2, 2f and 3f; L2 is the load
 // section's coil: X = Ra sqrt(Rm / Ra - 1), Rm the geometric mean of Re and Ra.
 void TestCli::piLBandColumns()
 {
@@ -361,8 +361,8 @@ void TestCli::piLBandColumns()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split("\r\n");
     const QStringList header = lines[0].split(',');
-    const int l2 = header.indexOf("L2 (uH)");
-    QVERIFY(header.indexOf("C1 (pF)") > 0 && l2 == header.size() - 2);
+    const int l2 = header.indexOf("Pi-L L2 (uH)");
+    QVERIFY(header.indexOf("Pi-L C1 (pF)") > 0 && l2 == header.size() - 4);
     const Run sheet = run({"--sheet", "--topology", "pi-l", "--rm", "geometric", "--frequency", "14.05"});
     const QRegularExpressionMatch m = QRegularExpression("Rm (\\S+) Ohm").match(sheet.out);
     QVERIFY2(m.hasMatch(), qPrintable(sheet.out));

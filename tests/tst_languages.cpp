@@ -5,7 +5,7 @@
 #include "boxguard.h"
 
 #include "ui/common/application.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/main/mainwindow.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // and the Pi-L beside the Pi when the Pi-L is chosen.
 #include "boxguard.h"
 
-#include "ui/sheet/sheettext.h"
+#include "report/sheettext.h"
 #include "design/numtext.h"
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"

@@ -261,8 +261,8 @@ void TestTankWindow::everyWarningKindWorded_data()
                                 << "21 MHz: its tap is 0.20 turns from that of 14 MHz on the high-band coil; taps "
                                    "closer than 0.25 turn cannot both be soldered on";
     QTest::newRow("unused turns resonate") << tank::TankWarning{K::UnusedTurnsResonate, 1, -1, R::Main, 26.375, 0.25}
-                                           << "21 MHz: the unused turns past the tap resonate at 26.38 MHz, within 25 % "
-                                              "of the band's edges";
+                                           << "21 MHz: the unused turns of the main coil past the tap resonate at "
+                                              "26.38 MHz, within 25 % of the band's edges: short them";
     QTest::newRow("overheats") << tank::TankWarning{K::CoilOverheats, 0, -1, R::Main, 0.0912, 0.075}
                                << "14 MHz: the main coil dissipates 0.091 W/cm2 of its conductor's surface, above "
                                   "0.075 W/cm2 (free convection at 15 W/(m2 K) for a 50 K rise";
@@ -279,8 +279,16 @@ void TestTankWindow::everyWarningKindWorded_data()
     QTest::newRow("tuning below, no Q") << tank::TankWarning{K::TuningBelowMinimum, 0, -1, R::Main, 3.0, 10}
                                         << "14 MHz: the tuning capacitor would have to go down to 3.0 pF, below its "
                                            "minimum of 10 pF; no loaded Q up to 100 reaches the minimum";
+    // The tube and its strays (12 pF) alone more than the 9.8 pF the band needs: no
+    // negative tuning capacitance, the Q that makes the band work.
+    QTest::newRow("output capacitance alone too large")
+        << tank::TankWarning{K::TuningBelowMinimum, 1, -1, R::Main, -2.2, 10}
+        << "21 MHz: the tube's output capacitance with the strays, 12.0 pF, is alone more than the 9.8 pF the band "
+           "needs at the plate, so no tuning capacitor is left; an output Q of 15.5 makes the band work";
+    QTest::newRow("L2 overheats") << tank::TankWarning{K::CoilOverheats, 0, -1, R::Output, 0.0912, 0.075}
+                                  << "14 MHz: the output coil L2 dissipates 0.091 W/cm2 of its conductor's surface";
     QTest::newRow("no match") << tank::TankWarning{K::NoMatchWithinSwr, 0, -1, R::Main, 0, 3}
-                              << "14 MHz: some loads up to SWR 3 cannot be tuned with the coil at this tap";
+                              << "14 MHz: some loads up to SWR 3 cannot be tuned with the main coil at this tap";
     QTest::newRow("loading negative") << tank::TankWarning{K::LoadingNegative, 1, -1, R::Main, 0, 0}
                                       << "21 MHz: some loads up to SWR 2.5 would need a negative loading capacitance";
 }
@@ -295,6 +303,7 @@ void TestTankWindow::everyWarningKindWorded()
     plan.bands[0].name = "14";
     plan.bands[1].name = "21";
     plan.bands[1].neededQ = 15.5;
+    plan.bands[1].ctPf = 12;
     plan.warnings = {warning};
     const QString got = ui::tankWarningWording(plan, warning, '.');
     QVERIFY2(got.startsWith(worded), qPrintable(got));

@@ -5,7 +5,7 @@
 
 #include "ui/common/messages.h"
 #include "ui/common/recentfiles.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/texts.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/tubemenu.h"

@@ -82,12 +82,6 @@ void setNameAnswerer(NameAnswerer a) { answerer() = std::move(a); }
 
 void setBuiltInTubes(std::optional<std::vector<TubePreset>> tubes) { builtInOverride() = std::move(tubes); }
 
-QString userTubePresetsPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("tubes.ini"));
-}
-
 TubeMenu::TubeMenu(QMenu* menu, WindowView& view, QWidget* window)
     : QObject(window)
     , menu_(menu)

@@ -9,6 +9,7 @@
 #include "ui/main/windowview.h"
 
 #include "datafile/tubepresets.h"
+#include "report/tubepresetsource.h"
 
 #include <QObject>
 #include <QString>
@@ -36,8 +37,6 @@ struct NameQuestion {
 using NameAnswerer = std::function<std::optional<QString>(const NameQuestion&)>;
 void setNameAnswerer(NameAnswerer answerer);
 
-// The user's presets file: tubes.ini in the application's data folder.
-QString userTubePresetsPath();
 // The built-in list the menu offers; tests give their own (nothing: the program's).
 void setBuiltInTubes(std::optional<std::vector<TubePreset>> tubes);
 

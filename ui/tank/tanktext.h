@@ -8,6 +8,8 @@
 
 #include "ui/common/texts.h"
 
+#include "report/tanktable.h"
+
 #include "tank/tank.h"
 
 #include <QString>
@@ -17,31 +19,14 @@
 
 namespace anodyne::ui {
 
-QString coilRoleWording(tank::CoilRole role, Wording wording = Wording::Translated);
 QString conductorWording(const tank::Conductor& conductor, char separator, Wording wording = Wording::Translated);
 
 // A warning of the plan, with its bands' names and its numbers.
 QString tankWarningWording(const tank::TankPlan& plan, const tank::TankWarning& warning, char separator,
                            Wording wording = Wording::Translated);
-// Why the plan could not be built; empty for a plan that was.
-QString tankFaultWording(const tank::TankPlan& plan, Wording wording = Wording::Translated);
 
-// The warnings that concern band `band` (as `band` or `otherBand`), in the plan's order.
-std::vector<std::size_t> warningsOfBand(const tank::TankPlan& plan, std::size_t band);
-
-// The column titles with their units, and band `band`'s cells: numbers in fixed
-// point with `separator`, empty where the band has no such figure, its warnings
-// worded in full and joined by "; " last.
-QStringList tankTableHeader(Wording wording = Wording::Translated);
-QStringList tankRowCells(const tank::TankPlan& plan, std::size_t band, char separator,
-                         Wording wording = Wording::Translated);
-
-// The table as text: a header row with units, then a line per band, lines ending in
-// CR LF. CSV: "," between fields, "." decimals, English, fields quoted where they
-// hold a comma, a quote or a line end. Tab-separated: the user's language and
-// separator, for the clipboard.
-QString tankCsv(const tank::TankPlan& plan);
-QString tankTabbed(const tank::TankPlan& plan, char separator);
+// The column titles with their units, the warnings last (the plan's columns: L2 for a Pi-L).
+QStringList tankTableHeader(const tank::TankPlan& plan, Wording wording = Wording::Translated);
 
 // What to buy and wind, a sentence per line: the capacitors, each coil and its
 // taps, the unused turns, that the unloaded Q is an upper bound, and the model.

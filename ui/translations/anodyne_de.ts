@@ -419,226 +419,6 @@ Achten Sie auf Updates.</translation>
         <source>no tank: %1</source>
         <translation>kein Tankkreis: %1</translation>
     </message>
-    <message>
-        <source>the Pi-L cannot be built: an entry is not a finite number</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: eine Eingabe ist keine endliche Zahl</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Re, Ra, Q, the frequency and Rm must be more than zero</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Re, Ra, Q, die Frequenz und Rm müssen größer als null sein</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1 Ohm liegt nicht echt zwischen Ra %2 Ohm und Re %3 Ohm</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1 Ohm muss die Güte Ausgang größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5 Ohm</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1 pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2 pF</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: the network has no finite response</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: der Kreis hat keinen endlichen Übertragungswert</translation>
-    </message>
-    <message>
-        <source>no Pi-L was designed</source>
-        <translation>es wurde kein Pi-L-Filter berechnet</translation>
-    </message>
-    <message>
-        <source>no band to build the tank for</source>
-        <translation>kein Band, für das der Tankkreis aufgebaut werden kann</translation>
-    </message>
-    <message>
-        <source>band %1 has a figure that is not a positive number</source>
-        <translation>Band %1 hat einen Wert, der keine positive Zahl ist</translation>
-    </message>
-    <message>
-        <source>no coil can be wound for the bands&apos; inductance</source>
-        <translation>für die Induktivität der Bänder lässt sich keine Spule wickeln</translation>
-    </message>
-    <message>
-        <source>the coil cannot be wound: sizes above zero, the pitch more than the conductor and the conductor inside the coil&apos;s diameter</source>
-        <translation>die Spule lässt sich nicht wickeln: Maße größer als null, Steigung größer als der Leiter und Leiter innerhalb des Spulendurchmessers</translation>
-    </message>
-    <message>
-        <source>the tank&apos;s options are out of range</source>
-        <translation>die Optionen des Tankkreises liegen außerhalb des zulässigen Bereichs</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>die Anzapfung liegt %1 Wdg. von der des Bandes %2 entfernt</translation>
-    </message>
-    <message>
-        <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1 MHz, nahe am Band</translation>
-    </message>
-    <message>
-        <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>der Leiter der Spule ist mit %1 W/cm² belastet, mehr als %2 W/cm²</translation>
-    </message>
-    <message>
-        <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>die ganze Spule ergibt %1 µH, weniger als %2 µH</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>die Anzapfung liegt %1 Wdg. weit in ihrer Spule, weniger als eine</translation>
-    </message>
-    <message>
-        <source>%1 turns shorted, less than one</source>
-        <translation>%1 Wdg. kurzgeschlossen, weniger als eine</translation>
-    </message>
-    <message>
-        <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>der Abstimmkondensator braucht %1 pF, weniger als seine Anfangskapazität von %2 pF</translation>
-    </message>
-    <message>
-        <source>some loads up to SWR %1 cannot be tuned</source>
-        <translation>manche Lasten bis SWR %1 lassen sich nicht abstimmen</translation>
-    </message>
-    <message>
-        <source>some loads would need a negative loading capacitance</source>
-        <translation>manche Lasten würden eine negative Kapazität des Lastkondensators erfordern</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>Frequenz (MHz)</translation>
-    </message>
-    <message>
-        <source>Low edge (MHz)</source>
-        <translation>Untere Grenze (MHz)</translation>
-    </message>
-    <message>
-        <source>High edge (MHz)</source>
-        <translation>Obere Grenze (MHz)</translation>
-    </message>
-    <message>
-        <source>Output Q</source>
-        <translation>Güte Ausgang</translation>
-    </message>
-    <message>
-        <source>L1 (uH)</source>
-        <translation>L1 (µH)</translation>
-    </message>
-    <message>
-        <source>Tap (turns)</source>
-        <translation>Anzapfung (Wdg.)</translation>
-    </message>
-    <message>
-        <source>C1 min (pF)</source>
-        <translation>C1 min (pF)</translation>
-    </message>
-    <message>
-        <source>C1 max (pF)</source>
-        <translation>C1 max (pF)</translation>
-    </message>
-    <message>
-        <source>C2 min (pF)</source>
-        <translation>C2 min (pF)</translation>
-    </message>
-    <message>
-        <source>C2 max (pF)</source>
-        <translation>C2 max (pF)</translation>
-    </message>
-    <message>
-        <source>Tuning peak (V)</source>
-        <translation>Abstimmkond. Spitze (V)</translation>
-    </message>
-    <message>
-        <source>Loading peak (V)</source>
-        <translation>Lastkond. Spitze (V)</translation>
-    </message>
-    <message>
-        <source>Coil current (A RMS)</source>
-        <translation>Spulenstrom (A eff.)</translation>
-    </message>
-    <message>
-        <source>Coil dissipation (W)</source>
-        <translation>Verlustleistung Spule (W)</translation>
-    </message>
-    <message>
-        <source>Unloaded Q</source>
-        <translation>Leerlaufgüte</translation>
-    </message>
-    <message>
-        <source>L2 (uH)</source>
-        <translation>L2 (µH)</translation>
-    </message>
-    <message>
-        <source>L2 tap (turns)</source>
-        <translation>Anzapfung L2 (Wdg.)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>C1 (pF)</source>
-        <translation>C1 (pF)</translation>
-    </message>
-    <message>
-        <source>C2 (pF)</source>
-        <translation>C2 (pF)</translation>
-    </message>
-    <message>
-        <source>Pi-L output network</source>
-        <translation>Pi-L-Ausgangskreis</translation>
-    </message>
-    <message>
-        <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1 Ohm, Güte Ausgang %2, bei %3 MHz</translation>
-    </message>
-    <message>
-        <source>C1 total, Ct included</source>
-        <translation>C1 gesamt, einschließlich Ct</translation>
-    </message>
-    <message>
-        <source>C1, the tuning capacitor</source>
-        <translation>C1, Abstimmkondensator</translation>
-    </message>
-    <message>
-        <source>L1</source>
-        <translation>L1</translation>
-    </message>
-    <message>
-        <source>C2</source>
-        <translation>C2</translation>
-    </message>
-    <message>
-        <source>L2</source>
-        <translation>L2</translation>
-    </message>
-    <message>
-        <source>C1 peak with Ua</source>
-        <translation>C1 Spitze mit Ua</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 2</source>
-        <translation>C2 Spitze bei SWR 2</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 3</source>
-        <translation>C2 Spitze bei SWR 3</translation>
-    </message>
-    <message>
-        <source>L1 dissipation</source>
-        <translation>Verlustleistung L1</translation>
-    </message>
-    <message>
-        <source>L2 dissipation</source>
-        <translation>Verlustleistung L2</translation>
-    </message>
-    <message>
-        <source>%1f</source>
-        <translation>%1f</translation>
-    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1630,10 +1410,6 @@ Achten Sie auf Updates.</translation>
         <translation>%1 MHz: die Anzapfung liegt %3 Wdg. von der für %2 MHz entfernt (%4); Anzapfungen, die näher als %5 Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
     </message>
     <message>
-        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1 MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
-    </message>
-    <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
         <translation>%1 MHz: die %2 setzt %3 W/cm² Leiteroberfläche um, mehr als %4 W/cm² (freie Konvektion mit %5 W/(m²·K) bei %6 K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
     </message>
@@ -1656,10 +1432,6 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
         <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 MHz: manche Lasten bis SWR %2 lassen sich mit der Spule an dieser Anzapfung nicht abstimmen</translation>
     </message>
     <message>
         <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
@@ -1744,6 +1516,42 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
         <translation>Der Tankkreis wird für das Pi-L-Filter aufgebaut: L1 mit Anzapfungen auf den Spulen oben, L2 für jedes Band eine eigene Spule (ihre Windungen in der Tabelle); die Kondensatorbereiche gelten mit beiden Spulen fest.</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
+        <translation>%1 MHz: die unbenutzten Windungen der %4 hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
+    </message>
+    <message>
+        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the %3 at this tap</source>
+        <translation>%1 MHz: manche Lasten bis SWR %2 lassen sich mit der %3 an dieser Anzapfung nicht abstimmen</translation>
+    </message>
+    <message>
+        <source>output coil L2</source>
+        <translation>Ausgangsspule L2</translation>
+    </message>
+    <message>
+        <source>L2 (uH)</source>
+        <translation>L2 (µH)</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges, though shorted already: wind the high bands on a coil of their own</source>
+        <translation>%1 MHz: die unbenutzten Windungen der %4 hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt, obwohl sie schon kurzgeschlossen sind: wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges, though shorted already: let the high-band coil start at a lower band</source>
+        <translation>%1 MHz: die unbenutzten Windungen der %4 hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt, obwohl sie schon kurzgeschlossen sind: lassen Sie die Spule der oberen Bänder bei einem tieferen Band beginnen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air); its winding is not chosen in this window (%7 mm round wire): wind L2 with a thicker conductor or tubing</source>
+        <translation>%1 MHz: die %2 setzt %3 W/cm² Leiteroberfläche um, mehr als %4 W/cm² (freie Konvektion mit %5 W/(m²·K) bei %6 K Erwärmung über die Luft im Gehäuse); ihre Wicklung wird in diesem Fenster nicht gewählt (Runddraht %7 mm): wickeln Sie L2 mit dickerem Draht oder Rohr</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; an output Q of %4 makes the band work</source>
+        <translation>%1 MHz: die Ausgangskapazität der Röhre samt Schaltkapazität, %2 pF, ist allein schon größer als die %3 pF, die das Band an der Anode braucht; für den Abstimmkondensator bleibt nichts übrig. Mit einer Ausgangsgüte von %4 geht das Band</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; no output Q up to %4 makes the band work</source>
+        <translation>%1 MHz: die Ausgangskapazität der Röhre samt Schaltkapazität, %2 pF, ist allein schon größer als die %3 pF, die das Band an der Anode braucht; für den Abstimmkondensator bleibt nichts übrig. Keine Ausgangsgüte bis %4 macht das Band möglich</translation>
     </message>
 </context>
 <context>

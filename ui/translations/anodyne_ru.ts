@@ -419,226 +419,6 @@ Check updates.</source>
         <source>no tank: %1</source>
         <translation>контур не построен: %1</translation>
     </message>
-    <message>
-        <source>the Pi-L cannot be built: an entry is not a finite number</source>
-        <translation>П-L-контур не реализуем: одно из значений не является конечным числом</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Re, Ra, Q, the frequency and Rm must be more than zero</source>
-        <translation>П-L-контур не реализуем: Re, Ra, Q, частота и Rm должны быть больше нуля</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур не реализуем: Rm %1 Ом не лежит строго между Ra %2 Ом и Re %3 Ом</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>П-L-контур не реализуем: при Rm %1 Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5 Ом</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>П-L-контур не реализуем: C1 %1 пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2 пФ</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: the network has no finite response</source>
-        <translation>П-L-контур не реализуем: отклик контура бесконечен или не определён</translation>
-    </message>
-    <message>
-        <source>no Pi-L was designed</source>
-        <translation>П-L-контур не рассчитан</translation>
-    </message>
-    <message>
-        <source>no band to build the tank for</source>
-        <translation>нет диапазонов, для которых строится контур</translation>
-    </message>
-    <message>
-        <source>band %1 has a figure that is not a positive number</source>
-        <translation>у диапазона %1 есть величина, не являющаяся положительным числом</translation>
-    </message>
-    <message>
-        <source>no coil can be wound for the bands&apos; inductance</source>
-        <translation>катушку с требуемой для диапазонов индуктивностью намотать невозможно</translation>
-    </message>
-    <message>
-        <source>the coil cannot be wound: sizes above zero, the pitch more than the conductor and the conductor inside the coil&apos;s diameter</source>
-        <translation>катушку намотать невозможно: размеры должны быть больше нуля, шаг — больше проводника, а проводник — меньше диаметра катушки</translation>
-    </message>
-    <message>
-        <source>the tank&apos;s options are out of range</source>
-        <translation>параметры контура вне допустимого диапазона</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>отвод отстоит на %1 вит. от отвода диапазона %2</translation>
-    </message>
-    <message>
-        <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>неиспользуемые витки резонируют на %1 МГц, рядом с диапазоном</translation>
-    </message>
-    <message>
-        <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>удельная нагрузка на проводник катушки %1 Вт/см², больше %2 Вт/см²</translation>
-    </message>
-    <message>
-        <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>вся катушка даёт %1 мкГн, меньше %2 мкГн</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>отвод сделан в %1 вит. от начала своей катушки, меньше одного витка</translation>
-    </message>
-    <message>
-        <source>%1 turns shorted, less than one</source>
-        <translation>замкнуто накоротко %1 вит., меньше одного</translation>
-    </message>
-    <message>
-        <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>конденсатору настройки требуется %1 пФ, меньше начальной ёмкости %2 пФ</translation>
-    </message>
-    <message>
-        <source>some loads up to SWR %1 cannot be tuned</source>
-        <translation>некоторые нагрузки с КСВ до %1 не удаётся настроить</translation>
-    </message>
-    <message>
-        <source>some loads would need a negative loading capacitance</source>
-        <translation>для некоторых нагрузок потребовалась бы отрицательная ёмкость конденсатора связи</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Диапазон</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>Частота (МГц)</translation>
-    </message>
-    <message>
-        <source>Low edge (MHz)</source>
-        <translation>Нижняя граница (МГц)</translation>
-    </message>
-    <message>
-        <source>High edge (MHz)</source>
-        <translation>Верхняя граница (МГц)</translation>
-    </message>
-    <message>
-        <source>Output Q</source>
-        <translation>Q выхода</translation>
-    </message>
-    <message>
-        <source>L1 (uH)</source>
-        <translation>L1 (мкГн)</translation>
-    </message>
-    <message>
-        <source>Tap (turns)</source>
-        <translation>Отвод (вит.)</translation>
-    </message>
-    <message>
-        <source>C1 min (pF)</source>
-        <translation>C1 мин (пФ)</translation>
-    </message>
-    <message>
-        <source>C1 max (pF)</source>
-        <translation>C1 макс (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 min (pF)</source>
-        <translation>C2 мин (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 max (pF)</source>
-        <translation>C2 макс (пФ)</translation>
-    </message>
-    <message>
-        <source>Tuning peak (V)</source>
-        <translation>Uпик на C настройки (В)</translation>
-    </message>
-    <message>
-        <source>Loading peak (V)</source>
-        <translation>Uпик на C связи (В)</translation>
-    </message>
-    <message>
-        <source>Coil current (A RMS)</source>
-        <translation>Ток катушки (А, действ.)</translation>
-    </message>
-    <message>
-        <source>Coil dissipation (W)</source>
-        <translation>Потери в катушке (Вт)</translation>
-    </message>
-    <message>
-        <source>Unloaded Q</source>
-        <translation>Собств. добротность</translation>
-    </message>
-    <message>
-        <source>L2 (uH)</source>
-        <translation>L2 (мкГн)</translation>
-    </message>
-    <message>
-        <source>L2 tap (turns)</source>
-        <translation>Отвод L2 (вит.)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Примечание</translation>
-    </message>
-    <message>
-        <source>C1 (pF)</source>
-        <translation>C1 (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 (pF)</source>
-        <translation>C2 (пФ)</translation>
-    </message>
-    <message>
-        <source>Pi-L output network</source>
-        <translation>Выходной П-L-контур</translation>
-    </message>
-    <message>
-        <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1 Ом, добротность выхода %2, частота %3 МГц</translation>
-    </message>
-    <message>
-        <source>C1 total, Ct included</source>
-        <translation>C1 полная, включая Ct</translation>
-    </message>
-    <message>
-        <source>C1, the tuning capacitor</source>
-        <translation>C1, конденсатор настройки</translation>
-    </message>
-    <message>
-        <source>L1</source>
-        <translation>L1</translation>
-    </message>
-    <message>
-        <source>C2</source>
-        <translation>C2</translation>
-    </message>
-    <message>
-        <source>L2</source>
-        <translation>L2</translation>
-    </message>
-    <message>
-        <source>C1 peak with Ua</source>
-        <translation>Uпик на C1 с учётом Ua</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 2</source>
-        <translation>Uпик на C2 при КСВ 2</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 3</source>
-        <translation>Uпик на C2 при КСВ 3</translation>
-    </message>
-    <message>
-        <source>L1 dissipation</source>
-        <translation>Потери в L1</translation>
-    </message>
-    <message>
-        <source>L2 dissipation</source>
-        <translation>Потери в L2</translation>
-    </message>
-    <message>
-        <source>%1f</source>
-        <translation>%1f</translation>
-    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1630,10 +1410,6 @@ Check updates.</source>
         <translation>%1 МГц: отвод отстоит на %3 вит. от отвода для %2 МГц (%4); отводы, расположенные ближе %5 витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
     </message>
     <message>
-        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1 МГц: неиспользуемые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте ВЧ-диапазоны на отдельной катушке</translation>
-    </message>
-    <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
         <translation>%1 МГц: %2 рассеивает %3 Вт/см² поверхности проводника, больше %4 Вт/см² (свободная конвекция %5 Вт/(м²·К) при перегреве на %6 К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
     </message>
@@ -1656,10 +1432,6 @@ Check updates.</source>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
         <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
-    </message>
-    <message>
-        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the coil at this tap</source>
-        <translation>%1 МГц: некоторые нагрузки с КСВ до %2 не удаётся настроить с катушкой на этом отводе</translation>
     </message>
     <message>
         <source>%1 MHz: some loads up to SWR %2 would need a negative loading capacitance</source>
@@ -1744,6 +1516,42 @@ Check updates.</source>
     <message>
         <source>The tank is built for the Pi-L network: L1 tapped on the coils above, L2 a coil of its own for each band (its turns in the table); the capacitor ranges hold with both coils fixed.</source>
         <translation>Контур строится по схеме П-L-контура: L1 с отводами на катушках выше, L2 — отдельная катушка для каждого диапазона (её витки в таблице); диапазоны конденсаторов указаны при неизменных обеих катушках.</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
+        <translation>%1 МГц: неиспользуемые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
+    </message>
+    <message>
+        <source>%1 MHz: some loads up to SWR %2 cannot be tuned with the %3 at this tap</source>
+        <translation>%1 МГц: некоторые нагрузки с КСВ до %2 не удаётся настроить на этом отводе (%3)</translation>
+    </message>
+    <message>
+        <source>output coil L2</source>
+        <translation>выходная катушка L2</translation>
+    </message>
+    <message>
+        <source>L2 (uH)</source>
+        <translation>L2 (мкГн)</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges, though shorted already: wind the high bands on a coil of their own</source>
+        <translation>%1 МГц: неиспользуемые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона, хотя уже замкнуты накоротко: намотайте верхние диапазоны на отдельной катушке</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges, though shorted already: let the high-band coil start at a lower band</source>
+        <translation>%1 МГц: неиспользуемые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона, хотя уже замкнуты накоротко: начните катушку верхних диапазонов с более низкого диапазона</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air); its winding is not chosen in this window (%7 mm round wire): wind L2 with a thicker conductor or tubing</source>
+        <translation>%1 МГц: %2 рассеивает %3 Вт/см² поверхности проводника, больше %4 Вт/см² (свободная конвекция %5 Вт/(м²·К) при перегреве на %6 К относительно воздуха в корпусе); её намотка в этом окне не задаётся (провод %7 мм): намотайте L2 более толстым проводом или трубкой</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; an output Q of %4 makes the band work</source>
+        <translation>%1 МГц: выходная ёмкость лампы вместе с ёмкостью монтажа, %2 пФ, уже сама больше %3 пФ, нужных диапазону на аноде, и на конденсатор настройки ничего не остаётся; с выходной добротностью %4 диапазон получается</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; no output Q up to %4 makes the band work</source>
+        <translation>%1 МГц: выходная ёмкость лампы вместе с ёмкостью монтажа, %2 пФ, уже сама больше %3 пФ, нужных диапазону на аноде, и на конденсатор настройки ничего не остаётся; ни одна выходная добротность до %4 этого не исправляет</translation>
     </message>
 </context>
 <context>

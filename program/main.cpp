@@ -3,12 +3,12 @@
 // display); else the application object and the main window, with the data file
 // the arguments name opened and calculated as File > Open would; the message
 // loop; exit code 0.
-#include "cli.h"
-#include "clioptions.h"
+#include "app/cli.h"
+#include "app/clioptions.h"
 
 #include "design/apperror.h"
 #include "ui/common/application.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/messages.h"
 #include "ui/main/mainwindow.h"
 

@@ -1,4 +1,6 @@
-#include "ui/common/texts.h"
+#include "report/texts.h"
+
+#include "report/texttable.h"
 
 #include <QCoreApplication>
 
@@ -9,17 +11,17 @@ namespace {
 
 // In the order of HelpText. The languages are named in their own language.
 constexpr std::array kHelpTexts{
-    QT_TRANSLATE_NOOP("HelpGuide", "Usage"),
-    QT_TRANSLATE_NOOP("HelpGuide", "Guide"),
-    QT_TRANSLATE_NOOP("HelpGuide", "&Guide"),
-    QT_TRANSLATE_NOOP("HelpGuide", "&Language"),
-    QT_TRANSLATE_NOOP("HelpGuide", "System"),
-    QT_TRANSLATE_NOOP("HelpGuide", "English"),
-    QT_TRANSLATE_NOOP("HelpGuide", "Deutsch"),
-    QT_TRANSLATE_NOOP("HelpGuide", "Русский"),
-    QT_TRANSLATE_NOOP("HelpGuide", "The language takes effect the next time the program starts."),
+    std::pair{HelpText::UsageTab, QT_TRANSLATE_NOOP("HelpGuide", "Usage")},
+    std::pair{HelpText::GuideTab, QT_TRANSLATE_NOOP("HelpGuide", "Guide")},
+    std::pair{HelpText::GuideItem, QT_TRANSLATE_NOOP("HelpGuide", "&Guide")},
+    std::pair{HelpText::LanguageMenu, QT_TRANSLATE_NOOP("HelpGuide", "&Language")},
+    std::pair{HelpText::LanguageSystem, QT_TRANSLATE_NOOP("HelpGuide", "System")},
+    std::pair{HelpText::LanguageEnglish, QT_TRANSLATE_NOOP("HelpGuide", "English")},
+    std::pair{HelpText::LanguageGerman, QT_TRANSLATE_NOOP("HelpGuide", "Deutsch")},
+    std::pair{HelpText::LanguageRussian, QT_TRANSLATE_NOOP("HelpGuide", "Русский")},
+    std::pair{HelpText::LanguageNotice, QT_TRANSLATE_NOOP("HelpGuide", "The language takes effect the next time the program starts.")},
 };
-static_assert(kHelpTexts.size() == static_cast<std::size_t>(HelpText::LanguageNotice) + 1);
+static_assert(eachValueAtItsPlace(kHelpTexts, HelpText::LanguageNotice));
 
 // The Guide page, a heading or paragraph each; headings start with "#".
 constexpr const char* kGuide[] = {
@@ -78,7 +80,7 @@ QString guideText(const char* source) { return QCoreApplication::translate("Help
 
 } // namespace
 
-QString text(HelpText which) { return guideText(kHelpTexts.at(static_cast<std::size_t>(which))); }
+QString text(HelpText which) { return guideText(kHelpTexts.at(static_cast<std::size_t>(which)).second); }
 
 QString guideHtml()
 {

@@ -1,4 +1,6 @@
-#include "ui/common/language.h"
+#include "report/language.h"
+
+#include "report/texttable.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -28,23 +30,29 @@ QSettings settings()
 
 const QString kLanguageKey = QStringLiteral("ui/language");
 
-// The stored names, in the order of UiLanguage.
-constexpr const char* kLanguageNames[] = {"system", "en", "de", "ru"};
+// The stored names, each beside its language.
+constexpr std::array kLanguageNames{
+    std::pair{UiLanguage::System, "system"},
+    std::pair{UiLanguage::English, "en"},
+    std::pair{UiLanguage::German, "de"},
+    std::pair{UiLanguage::Russian, "ru"},
+};
+static_assert(eachValueAtItsPlace(kLanguageNames, UiLanguage::Russian));
 
 } // namespace
 
 UiLanguage chosenLanguage()
 {
     const QString stored = settings().value(kLanguageKey).toString();
-    for (int i = 0; i < 4; ++i)
-        if (stored == QLatin1String(kLanguageNames[i]))
-            return static_cast<UiLanguage>(i);
+    for (const auto& [language, name] : kLanguageNames)
+        if (stored == QLatin1String(name))
+            return language;
     return UiLanguage::System;
 }
 
 void setChosenLanguage(UiLanguage language)
 {
-    settings().setValue(kLanguageKey, QLatin1String(kLanguageNames[static_cast<int>(language)]));
+    settings().setValue(kLanguageKey, QLatin1String(kLanguageNames.at(static_cast<std::size_t>(language)).second));
 }
 
 QLocale uiLocale()

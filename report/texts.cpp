@@ -1,6 +1,8 @@
-#include "ui/common/texts.h"
+#include "report/texts.h"
 
 #include "design/numtext.h"
+
+#include "report/texttable.h"
 
 #include <QCoreApplication>
 
@@ -10,31 +12,31 @@ namespace anodyne::ui {
 namespace {
 
 constexpr std::array kTexts{
-    QT_TRANSLATE_NOOP("Texts", "V"),
-    QT_TRANSLATE_NOOP("Texts", "A"),
-    QT_TRANSLATE_NOOP("Texts", "W"),
-    QT_TRANSLATE_NOOP("Texts", " Ohm"),
-    QT_TRANSLATE_NOOP("Texts", "pF"),
-    QT_TRANSLATE_NOOP("Texts", "ma/V"),
-    QT_TRANSLATE_NOOP("Texts", "uHn"),
-    QT_TRANSLATE_NOOP("Texts", "%1-j%2"),
-    QT_TRANSLATE_NOOP("Texts", "%1 - j%2 Ohm"),
-    QT_TRANSLATE_NOOP("Texts", "%1 + j%2 Ohm"),
-    QT_TRANSLATE_NOOP("Texts", "SWR %1"),
-    QT_TRANSLATE_NOOP("Texts", "Q-factor set now to %1"),
-    QT_TRANSLATE_NOOP("Texts", "Unrealized Input Network!"),
-    QT_TRANSLATE_NOOP("Texts", "Unrealized Output Network!"),
-    QT_TRANSLATE_NOOP("Texts", "Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high."),
-    QT_TRANSLATE_NOOP("Texts", "Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high."),
-    QT_TRANSLATE_NOOP("Texts", "sqrt: DOMAIN error"),
+    std::pair{Text::Volt, QT_TRANSLATE_NOOP("Texts", "V")},
+    std::pair{Text::Ampere, QT_TRANSLATE_NOOP("Texts", "A")},
+    std::pair{Text::Watt, QT_TRANSLATE_NOOP("Texts", "W")},
+    std::pair{Text::Ohm, QT_TRANSLATE_NOOP("Texts", " Ohm")},
+    std::pair{Text::Picofarad, QT_TRANSLATE_NOOP("Texts", "pF")},
+    std::pair{Text::MilliampPerVolt, QT_TRANSLATE_NOOP("Texts", "ma/V")},
+    std::pair{Text::Microhenry, QT_TRANSLATE_NOOP("Texts", "uHn")},
+    std::pair{Text::SeriesEquivalent, QT_TRANSLATE_NOOP("Texts", "%1-j%2")},
+    std::pair{Text::PortInductive, QT_TRANSLATE_NOOP("Texts", "%1 - j%2 Ohm")},
+    std::pair{Text::PortCapacitive, QT_TRANSLATE_NOOP("Texts", "%1 + j%2 Ohm")},
+    std::pair{Text::Swr, QT_TRANSLATE_NOOP("Texts", "SWR %1")},
+    std::pair{Text::QStep, QT_TRANSLATE_NOOP("Texts", "Q-factor set now to %1")},
+    std::pair{Text::UnrealizedInput, QT_TRANSLATE_NOOP("Texts", "Unrealized Input Network!")},
+    std::pair{Text::UnrealizedOutput, QT_TRANSLATE_NOOP("Texts", "Unrealized Output Network!")},
+    std::pair{Text::ImpossibleInput, QT_TRANSLATE_NOOP("Texts", "Sorry, impossible for given Rex/Rin. Stray circuit capacitance is too high.")},
+    std::pair{Text::ImpossibleOutput, QT_TRANSLATE_NOOP("Texts", "Sorry, impossible for given Re/Ra. Stray circuit capacitance is too high.")},
+    std::pair{Text::SqrtDomain, QT_TRANSLATE_NOOP("Texts", "sqrt: DOMAIN error")},
 };
-static_assert(kTexts.size() == static_cast<std::size_t>(Text::SqrtDomain) + 1);
+static_assert(eachValueAtItsPlace(kTexts, Text::SqrtDomain));
 
 QString translated(const char* source) { return QCoreApplication::translate("Texts", source); }
 
 } // namespace
 
-QString text(Text which) { return translated(kTexts.at(static_cast<std::size_t>(which))); }
+QString text(Text which) { return translated(kTexts.at(static_cast<std::size_t>(which)).second); }
 
 QString errorWording(ErrorKind kind, const QString& detail, Wording wording)
 {

@@ -1,4 +1,6 @@
-#include "ui/common/texts.h"
+#include "report/texts.h"
+
+#include "report/texttable.h"
 
 #include <QCoreApplication>
 
@@ -8,7 +10,7 @@
 namespace anodyne::ui {
 namespace {
 
-// In the order of CliText (checked below).
+// Each value beside its text, in the order of CliText (held below).
 constexpr std::array kCliTexts{
     std::pair{CliText::HelpUsage, QT_TRANSLATE_NOOP("CommandLine", "Usage: %1 [options] [FILE.amp]")},
     std::pair{CliText::HelpAbout, QT_TRANSLATE_NOOP("CommandLine", "Designs a grounded-grid tube amplifier's output and input networks without a window. The "
@@ -70,76 +72,9 @@ constexpr std::array kCliTexts{
     std::pair{CliText::Clamped, QT_TRANSLATE_NOOP("CommandLine", "the file's entries outside their fields' ranges were limited to them: %1")},
     std::pair{CliText::WriteFailed, QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output: %1")},
     std::pair{CliText::TankFailed, QT_TRANSLATE_NOOP("CommandLine", "no tank: %1")},
-    std::pair{CliText::PiLNotFinite, QT_TRANSLATE_NOOP("CommandLine", "the Pi-L cannot be built: an entry is not a finite number")},
-    std::pair{CliText::PiLNotPositive, QT_TRANSLATE_NOOP("CommandLine", "the Pi-L cannot be built: Re, Ra, Q, the frequency and Rm must be more than zero")},
-    std::pair{CliText::PiLImageOutOfRange, QT_TRANSLATE_NOOP("CommandLine", "the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm")},
-    std::pair{CliText::PiLQTooLow, QT_TRANSLATE_NOOP("CommandLine", "the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or "
-                    "at Q %4 Rm more than %5 Ohm")},
-    std::pair{CliText::PiLNoTuningCapacitor, QT_TRANSLATE_NOOP("CommandLine", "the Pi-L cannot be built: C1 %1 pF is less than the tube's output capacitance with "
-                              "strays %2 pF")},
-    std::pair{CliText::PiLNoFiniteResponse, QT_TRANSLATE_NOOP("CommandLine", "the Pi-L cannot be built: the network has no finite response")},
-    std::pair{CliText::PiLNotDesigned, QT_TRANSLATE_NOOP("CommandLine", "no Pi-L was designed")},
-    std::pair{CliText::PiLCannotBeBuilt, QT_TRANSLATE_NOOP("CommandLine", "band %1: %2")},
-    std::pair{CliText::TankNoBands, QT_TRANSLATE_NOOP("CommandLine", "no band to build the tank for")},
-    std::pair{CliText::TankBadBand, QT_TRANSLATE_NOOP("CommandLine", "band %1 has a figure that is not a positive number")},
-    std::pair{CliText::TankNoCoil, QT_TRANSLATE_NOOP("CommandLine", "no coil can be wound for the bands' inductance")},
-    std::pair{CliText::TankBadWinding, QT_TRANSLATE_NOOP("CommandLine", "the coil cannot be wound: sizes above zero, the pitch more than the conductor and the "
-                        "conductor inside the coil's diameter")},
-    std::pair{CliText::TankBadOptions, QT_TRANSLATE_NOOP("CommandLine", "the tank's options are out of range")},
-    std::pair{CliText::WarnTapsClose, QT_TRANSLATE_NOOP("CommandLine", "the tap is %1 turns from band %2's")},
-    std::pair{CliText::WarnUnusedResonate, QT_TRANSLATE_NOOP("CommandLine", "the unused turns resonate at %1 MHz, near the band")},
-    std::pair{CliText::WarnOverheats, QT_TRANSLATE_NOOP("CommandLine", "the coil's conductor carries %1 W/cm2, more than %2 W/cm2")},
-    std::pair{CliText::WarnTapBeyondCoil, QT_TRANSLATE_NOOP("CommandLine", "the whole coil gives %1 uH, less than %2 uH")},
-    std::pair{CliText::WarnTapUnderOneTurn, QT_TRANSLATE_NOOP("CommandLine", "the tap is %1 turns into its coil, less than one")},
-    std::pair{CliText::WarnShortedUnderOneTurn, QT_TRANSLATE_NOOP("CommandLine", "%1 turns shorted, less than one")},
-    std::pair{CliText::WarnTuningBelowMinimum, QT_TRANSLATE_NOOP("CommandLine", "the tuning capacitor needs %1 pF, below the minimum of %2 pF")},
-    std::pair{CliText::WarnNoMatch, QT_TRANSLATE_NOOP("CommandLine", "some loads up to SWR %1 cannot be tuned")},
-    std::pair{CliText::WarnLoadingNegative, QT_TRANSLATE_NOOP("CommandLine", "some loads would need a negative loading capacitance")},
-    std::pair{CliText::ColumnBand, QT_TRANSLATE_NOOP("CommandLine", "Band")},
-    std::pair{CliText::ColumnFrequency, QT_TRANSLATE_NOOP("CommandLine", "Frequency (MHz)")},
-    std::pair{CliText::ColumnLowEdge, QT_TRANSLATE_NOOP("CommandLine", "Low edge (MHz)")},
-    std::pair{CliText::ColumnHighEdge, QT_TRANSLATE_NOOP("CommandLine", "High edge (MHz)")},
-    std::pair{CliText::ColumnOutputQ, QT_TRANSLATE_NOOP("CommandLine", "Output Q")},
-    std::pair{CliText::ColumnL1, QT_TRANSLATE_NOOP("CommandLine", "L1 (uH)")},
-    std::pair{CliText::ColumnTap, QT_TRANSLATE_NOOP("CommandLine", "Tap (turns)")},
-    std::pair{CliText::ColumnC1Min, QT_TRANSLATE_NOOP("CommandLine", "C1 min (pF)")},
-    std::pair{CliText::ColumnC1Max, QT_TRANSLATE_NOOP("CommandLine", "C1 max (pF)")},
-    std::pair{CliText::ColumnC2Min, QT_TRANSLATE_NOOP("CommandLine", "C2 min (pF)")},
-    std::pair{CliText::ColumnC2Max, QT_TRANSLATE_NOOP("CommandLine", "C2 max (pF)")},
-    std::pair{CliText::ColumnTuningPeak, QT_TRANSLATE_NOOP("CommandLine", "Tuning peak (V)")},
-    std::pair{CliText::ColumnLoadingPeak, QT_TRANSLATE_NOOP("CommandLine", "Loading peak (V)")},
-    std::pair{CliText::ColumnCoilCurrent, QT_TRANSLATE_NOOP("CommandLine", "Coil current (A RMS)")},
-    std::pair{CliText::ColumnCoilDissipation, QT_TRANSLATE_NOOP("CommandLine", "Coil dissipation (W)")},
-    std::pair{CliText::ColumnUnloadedQ, QT_TRANSLATE_NOOP("CommandLine", "Unloaded Q")},
-    std::pair{CliText::ColumnL2, QT_TRANSLATE_NOOP("CommandLine", "L2 (uH)")},
-    std::pair{CliText::ColumnL2Tap, QT_TRANSLATE_NOOP("CommandLine", "L2 tap (turns)")},
-    std::pair{CliText::ColumnNote, QT_TRANSLATE_NOOP("CommandLine", "Note")},
-    std::pair{CliText::ColumnC1, QT_TRANSLATE_NOOP("CommandLine", "C1 (pF)")},
-    std::pair{CliText::ColumnL2Value, QT_TRANSLATE_NOOP("CommandLine", "L2 (uH)")},
-    std::pair{CliText::ColumnC2, QT_TRANSLATE_NOOP("CommandLine", "C2 (pF)")},
-    std::pair{CliText::PiLTitle, QT_TRANSLATE_NOOP("CommandLine", "Pi-L output network")},
-    std::pair{CliText::PiLHeadline, QT_TRANSLATE_NOOP("CommandLine", "Rm %1 Ohm, output Q %2, at %3 MHz")},
-    std::pair{CliText::PiLC1Total, QT_TRANSLATE_NOOP("CommandLine", "C1 total, Ct included")},
-    std::pair{CliText::PiLCo1, QT_TRANSLATE_NOOP("CommandLine", "C1, the tuning capacitor")},
-    std::pair{CliText::PiLL1, QT_TRANSLATE_NOOP("CommandLine", "L1")},
-    std::pair{CliText::PiLC2, QT_TRANSLATE_NOOP("CommandLine", "C2")},
-    std::pair{CliText::PiLL2, QT_TRANSLATE_NOOP("CommandLine", "L2")},
-    std::pair{CliText::PiLCo1WithUa, QT_TRANSLATE_NOOP("CommandLine", "C1 peak with Ua")},
-    std::pair{CliText::PiLC2AtSwr2, QT_TRANSLATE_NOOP("CommandLine", "C2 peak at SWR 2")},
-    std::pair{CliText::PiLC2AtSwr3, QT_TRANSLATE_NOOP("CommandLine", "C2 peak at SWR 3")},
-    std::pair{CliText::PiLL1Loss, QT_TRANSLATE_NOOP("CommandLine", "L1 dissipation")},
-    std::pair{CliText::PiLL2Loss, QT_TRANSLATE_NOOP("CommandLine", "L2 dissipation")},
-    std::pair{CliText::PiLHarmonic, QT_TRANSLATE_NOOP("CommandLine", "%1f")},
 };
 
-constexpr bool inOrder()
-{
-    for (std::size_t i = 0; i < kCliTexts.size(); ++i)
-        if (static_cast<std::size_t>(kCliTexts[i].first) != i)
-            return false;
-    return true;
-}
-static_assert(inOrder() && kCliTexts.size() == static_cast<std::size_t>(CliText::PiLHarmonic) + 1);
+static_assert(eachValueAtItsPlace(kCliTexts, CliText::TankFailed));
 
 const char* source(CliText which) { return kCliTexts.at(static_cast<std::size_t>(which)).second; }
 

@@ -1,7 +1,7 @@
-#include "ui/sheet/sheettext.h"
+#include "report/sheettext.h"
 
-#include "ui/common/tankchoice.h"
-#include "ui/common/texts.h"
+#include "report/outputtank.h"
+#include "report/texts.h"
 
 #include "design/numtext.h"
 
