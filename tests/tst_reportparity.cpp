@@ -166,7 +166,7 @@ void TestReportParity::tank_data()
     QTest::addColumn<double>("mm");
     QTest::addColumn<double>("pitch");
     QTest::addColumn<double>("swr");
-    for (const QString topology : {QStringLiteral("pi"), QStringLiteral("pi-l")}) {
+    for (const QString& topology : {QStringLiteral("pi"), QStringLiteral("pi-l")}) {
         const QByteArray t = topology.toLatin1();
         QTest::addRow("%s, defaults", t.constData()) << topology << QStringList{} << true << false << 0 << 0.0 << 0.0
                                                      << 2.0;
