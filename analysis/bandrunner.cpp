@@ -1,6 +1,7 @@
 #include "bandrunner.h"
 
 #include "parts.h"
+#include "pilstresses.h"
 #include "stresses.h"
 
 #include "design/apperror.h"
@@ -29,6 +30,7 @@ BandSheetFigures sheetFigures(const DesignState& s)
     f.valid = true;
     f.co1PeakVolts = a.out.co1.peakVoltage;
     f.loRmsAmps = a.out.lo.rmsCurrent;
+    f.loPeakVolts = a.out.lo.peakVoltage;
     f.attenuation2f = -a.harmonics[0].db;
     f.attenuation3f = -a.harmonics[1].db;
     return f;
@@ -131,6 +133,12 @@ BandPiL bandPiL(const BandRow& row, long double co1MinimumPf, const ImageResista
         return none;
     }
     p.co1BelowMinimum = p.design.values.co1Pf < co1MinimumPf;
+    const DesignState& s = row.result.state;
+    if (const auto st = piLStresses(p.design, {s.Prf, s.Ua, static_cast<long double>(s.Qoo)})) {
+        p.stressesValid = true;
+        p.l1RmsAmps = st->l1.rmsCurrent;
+        p.l1PeakVolts = st->l1.peakVoltage;
+    }
     return p;
 }
 

@@ -47,6 +47,7 @@ struct BandSheetFigures {
     bool valid = false;
     long double co1PeakVolts = 0;   // V, RF peak on Co1
     long double loRmsAmps = 0;      // A, RMS in Lo
+    long double loPeakVolts = 0;    // V, peak across Lo
     long double attenuation2f = 0;  // dB below the fundamental, positive
     long double attenuation3f = 0;
 };
@@ -57,6 +58,9 @@ struct BandPiL {
     long double attenuation2f = 0; // dB below the fundamental, positive
     long double attenuation3f = 0;
     bool co1BelowMinimum = false;  // the tuning capacitor (C1 less Ct) below the minimum
+    bool stressesValid = false;    // L1's figures below hold (the drive is sound too)
+    long double l1RmsAmps = 0;     // A, RMS in L1, lossless, Prf into Ra
+    long double l1PeakVolts = 0;   // V, peak across L1
 };
 
 struct BandRow {

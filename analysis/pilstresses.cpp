@@ -97,6 +97,13 @@ long double piLImageVoltageAtSwr(const PiLDesign& d, long double prf, long doubl
     return std::sqrt(prf * swr * (ra * ra + xl2 * xl2) / ra);
 }
 
+std::optional<PiLStresses> piLStresses(const PiLDesign& design, const PiLOperation& operation)
+{
+    if (!design.designed() || operationFault(operation) != PiLFault::None)
+        return std::nullopt;
+    return stresses(design, operation);
+}
+
 PiLAnalysis analysePiL(const PiLEntries& entries, const PiLOperation& operation)
 {
     PiLAnalysis a;

@@ -9,6 +9,7 @@
 #include "design/designstate.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace anodyne::analysis {
@@ -51,6 +52,10 @@ struct PiLAnalysis {
 };
 
 PiLAnalysis analysePiL(const PiLEntries& entries, const PiLOperation& operation);
+
+// The stresses alone of a designed Pi-L, as analysePiL gives them (no harmonics,
+// no curve); none when the design or the drive is at fault.
+std::optional<PiLStresses> piLStresses(const PiLDesign& design, const PiLOperation& operation);
 
 // From a finished design: Re, Ra, Fr, Ct, Prf, Ua and Qoo as stored, the loaded Q
 // `q` and the chosen image resistance.

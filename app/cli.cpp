@@ -18,20 +18,21 @@
 #include "design/apperror.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
-#include "ui/bands/bandtext.h"
-#include "ui/common/language.h"
-#include "ui/common/texts.h"
-#include "ui/sheet/piltext.h"
-#include "ui/sheet/emittedtext.h"
-#include "ui/sheet/sheettext.h"
-#include "ui/tank/tankrun.h"
-#include "ui/tank/tanktext.h"
+#include "report/bandtext.h"
+#include "report/emittedtext.h"
+#include "report/language.h"
+#include "report/outputtank.h"
+#include "report/sheettext.h"
+#include "report/tankrun.h"
+#include "report/tanktable.h"
+#include "report/texts.h"
 
 #include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,7 @@ int runTank(const Request& r, const DesignEntries& entries)
         }
     }
     if (!run.plan.ok()) {
-        complain(text(CliText::TankFailed).arg(tankFaultWording(run.plan, run.bands)));
+        complain(text(CliText::TankFailed).arg(ui::tankFaultWording(run.plan)));
         return kDesignFailed;
     }
     // A band that cannot be built is in the table with its reason and no figures, said
@@ -171,7 +172,7 @@ int runTank(const Request& r, const DesignEntries& entries)
     for (std::size_t i = 0; i < run.plan.bands.size(); ++i)
         if (!run.plan.bands[i].sound())
             unsound.push_back(i);
-    const int code = writeOut(tankTable(run.plan, piL), unsound.empty() ? kSuccess : kDesignFailed);
+    const int code = writeOut(ui::tankCsv(run.plan), unsound.empty() ? kSuccess : kDesignFailed);
     if (code == kDesignFailed)
         for (const std::size_t i : unsound)
             complain(ui::tankRowFaultWording(run.plan, i, '.'));
@@ -219,21 +220,21 @@ int runDesign(const Request& r, const DesignEntries& entries)
         return writeOut(QByteArray::fromStdString(piL ? analysis::netlistDeck(s, row.piL.design)
                                                   : analysis::netlistDeck(s)),
                     kSuccess);
-    // The sheet with the emitted harmonics of the tube's pulse beside the tank's.
+    // The sheet's one document, as the window's Copy gives it: with the Pi-L, its
+    // figures beside the Pi's; the emitted harmonics of the tube's pulse beside the tank's.
     const analysis::DesignAnalysis analysed = analysis::analyseDesign(s);
-    ui::SheetContent content = ui::sheetContent(analysed, '.');
-    ui::addEmittedColumns(content, analysed, nullptr,
-                          r.conductionDegrees.value_or(analysis::kDefaultConductionDegrees), '.');
-    QString out = ui::sheetText(content);
+    std::optional<analysis::PiLAnalysis> a;
     if (piL) {
-        const analysis::PiLAnalysis a = analysis::analysePiL(s, row.outputQ, r.image);
-        if (!a.valid()) {
-            complain(ui::piLFaultWording(a.design, '.'));
+        a = analysis::analysePiL(s, row.outputQ, r.image);
+        if (!a->valid()) {
+            complain(ui::piLFaultWording(a->design, '.'));
             return kDesignFailed;
         }
-        out += QLatin1Char('\n') + ui::piLSheetText(a, '.');
     }
-    return writeOut(out);
+    ui::SheetContent content = ui::sheetContent(analysed, '.', a ? &*a : nullptr);
+    ui::addEmittedColumns(content, analysed, a ? &*a : nullptr,
+                          r.conductionDegrees.value_or(analysis::kDefaultConductionDegrees), '.');
+    return writeOut(ui::sheetText(content));
 }
 
 int run(const std::vector<std::string>& arguments)

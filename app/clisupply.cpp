@@ -1,7 +1,7 @@
 #include "clisupply.h"
 
-#include "ui/common/texts_supply.h"
-#include "ui/supply/supplyreport.h"
+#include "report/texts_supply.h"
+#include "report/supplyreport.h"
 
 #include "supply/supply.h"
 

@@ -5,8 +5,8 @@
 #include "echo.h"
 #include "tubesource.h"
 
-#include "ui/common/texts.h"
-#include "ui/common/texts_supply.h"
+#include "report/texts.h"
+#include "report/texts_supply.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 
 #include "design/numtext.h"
 #include "tank/coilcalc.h"
-#include "ui/common/texts.h"
+#include "report/texts.h"
 
 #include <QStringList>
 

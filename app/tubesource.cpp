@@ -1,6 +1,6 @@
 #include "tubesource.h"
 
-#include "ui/main/tubemenu.h"
+#include "report/tubepresetsource.h"
 
 #include "datafile/tubepresets.h"
 

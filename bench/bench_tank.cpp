@@ -2,7 +2,7 @@
 // for the start-up design's nine HF bands, the band runner's work done beforehand;
 // and the tank builder window's whole recompute, the band runner included, at the
 // least and the greatest tuning capacitor minimum the window allows.
-#include "ui/tank/tankrun.h"
+#include "report/tankrun.h"
 
 #include "analysis/bandrunner.h"
 #include "analysis/stresses.h"

@@ -35,7 +35,9 @@ inline constexpr double kBandOwn = std::numeric_limits<double>::quiet_NaN();
 // The schema: one line per remembered value. Name in the program, key, kind,
 // default, least, most, and a choice's stored names (separated by blanks). A
 // key with %1 is kept for each band of the band plan (%1 is the band, "14");
-// its default is the band plan's own for that band.
+// its default is the band plan's own for that band. The supply's entries are kept
+// the same way under their own names, each held to its field's range by the
+// Supply window's table of fields.
 // The ranges are those of the controls that set the values.
 #define ANODYNE_SETTINGS(X)                                                                                     \
     X(LastFolder, "files/lastFolder", Path, 0, 0, 0, "")                                                          \
@@ -65,7 +67,10 @@ inline constexpr double kBandOwn = std::numeric_limits<double>::quiet_NaN();
     X(LeadLengthMm, "tank/leadLengthMm", Number, 50, 0, 1000, "")                                               \
     X(BandIncluded, "bands/%1/included", Flag, kBandOwn, 0, 1, "")                                                     \
     X(BandMHz, "bands/%1/mhz", Number, kBandOwn, 0.005, 1300, "")                                                      \
-    X(BandOutputQ, "bands/%1/outputQ", Number, kBandOwn, 1, 10000, "")
+    X(BandOutputQ, "bands/%1/outputQ", Number, kBandOwn, 1, 10000, "")                                             \
+    X(ConductionAngle, "emission/conductionAngle", Number, 200, 90, 360, "")                                      \
+    X(SupplyRectifier, "supply/rectifier", Choice, 0, 0, 1, "full half")                                          \
+    X(SupplyValue, "supply/%1", Number, kBandOwn, -1e12, 1e12, "")
 
 #define ANODYNE_SETTING_NAME(name, key, kind, fallback, least, most, names) name,
 enum class Key { ANODYNE_SETTINGS(ANODYNE_SETTING_NAME) };

@@ -29,6 +29,14 @@ double awgDiameterMm(int gauge)
     return 0.127 * std::pow(92.0, (36.0 - gauge) / 39.0);
 }
 
+int awgOfDiameter(double mm)
+{
+    for (int gauge = -3; gauge <= 40; ++gauge)
+        if (std::fabs(awgDiameterMm(gauge) - mm) < 1e-6)
+            return gauge;
+    return kNoGauge;
+}
+
 Conductor roundWireAwg(int gauge)
 {
     return {ConductorKind::RoundWire, awgDiameterMm(gauge)};

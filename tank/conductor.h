@@ -23,6 +23,10 @@ double copperResistivity(double celsius);
 double awgDiameterMm(int gauge);
 
 Conductor roundWireAwg(int gauge);
+
+// The gauge, 4/0 (-3) to 40, whose diameter `mm` is; kNoGauge for a size that is none.
+inline constexpr int kNoGauge = -99;
+int awgOfDiameter(double mm);
 Conductor roundWireMm(double diameterMm);
 Conductor tubingMm(double outsideDiameterMm);
 

@@ -411,6 +411,7 @@ TankBandRow bandRow(const TankBand& b)
     r.lowMHz = b.lowMHz;
     r.highMHz = b.highMHz;
     r.loadedQ = b.loadedQ;
+    r.ctPf = b.ctPf;
     r.l1Uh = b.l1Uh;
     r.coilRmsAmps = b.coilRmsAmps;
     r.coilPeakVolts = b.coilPeakVolts;

@@ -142,6 +142,7 @@ struct TankBandRow {
     double lowMHz = 0;
     double highMHz = 0;
     double loadedQ = 0;
+    double ctPf = 0;              // the tube's output capacitance and strays at the plate, as given
     double l1Uh = 0;
     // The plate-side coil's tap, in turns from the plate end.
     double tapTurns = 0;          // to a tenth of a turn: where to solder

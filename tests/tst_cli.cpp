@@ -415,7 +415,7 @@ void TestCli::tankTable()
     QCOMPARE(lines[0].section(',', 0, 10), QStringLiteral("Band,Frequency (MHz),Low edge (MHz),High edge (MHz),Output Q,"
                                                           "L1 (uH),Tap (turns),C1 min (pF),C1 max (pF),C2 min (pF),"
                                                           "C2 max (pF)"));
-    QVERIFY(lines[0].endsWith(",Note"));
+    QVERIFY(lines[0].endsWith(",Warnings"));
     const Run bands = run({"--bands"});
     const QStringList bandLines = bands.out.split("\r\n");
     const int loColumn = bandLines[0].split(',').indexOf("Lo (uH)");
@@ -435,7 +435,7 @@ void TestCli::tankTable()
     QVERIFY(wound.out != tank.out);
 }
 
-// With the Pi-L, the band table carries C1, L1, C2 and L2; L2 is the load
+// With the Pi-L, the band table carries its C1, L1, C2, L2, 2f and 3f; L2 is the load
 // section's coil: X = Ra sqrt(Rm / Ra - 1), Rm the geometric mean of Re and Ra.
 void TestCli::piLBandColumns()
 {
@@ -443,8 +443,8 @@ void TestCli::piLBandColumns()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split("\r\n");
     const QStringList header = lines[0].split(',');
-    const int l2 = header.indexOf("L2 (uH)");
-    QVERIFY(header.indexOf("C1 (pF)") > 0 && l2 == header.size() - 2);
+    const int l2 = header.indexOf("Pi-L L2 (uH)");
+    QVERIFY(header.indexOf("Pi-L C1 (pF)") > 0 && l2 == header.size() - 6);
     const Run sheet = run({"--sheet", "--topology", "pi-l", "--rm", "geometric", "--frequency", "14.05"});
     const QRegularExpressionMatch m = QRegularExpression("Rm (\\S+) Ohm").match(sheet.out);
     QVERIFY2(m.hasMatch(), qPrintable(sheet.out));
@@ -692,12 +692,12 @@ void TestCli::tankShowsOnlySoundFigures_data()
     // Entries inside their fields' ranges that once gave nan, inf or negative capacitances.
     QTest::newRow("Qou 10000 and Ia 20: less inductance than a tap's lead")
         << QStringList{"--tank", "--set", "Qou=10000", "--set", "Ia=20"} << 1
-        << "no coil can be wound for the bands' inductance";
+        << "no tank: No coil of this winding gives the inductance the bands want.";
     QTest::newRow("Cop 80: more capacitance than the high bands need")
         << QStringList{"--tank", "--set", "Cop=80"} << 1
-        << "28 MHz: no figures: the tube's output capacitance alone is more than the band needs";
+        << "28 MHz: no figures: the tube's output capacitance with the strays, 90.0 pF, is alone more than the";
     QTest::newRow("Cot 1000") << QStringList{"--tank", "--set", "Cot=1000"} << 1
-                              << "the tube's output capacitance alone is more than the band needs";
+                              << "the tube's output capacitance with the strays, 1030.0 pF, is alone more than the";
     // Once -0.6 pF on 28 MHz; with each tap's lead and the coil's own capacitance the
     // tap sits lower and every band tunes with capacitances to buy.
     QTest::newRow("Pi-L at SWR 10") << QStringList{"--tank", "--topology", "pi-l", "--load-swr", "10"} << 0 << "";

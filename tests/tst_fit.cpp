@@ -9,7 +9,7 @@
 #include "boxguard.h"
 
 #include "ui/common/application.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/windowfit.h"
 #include "ui/main/mainwindow.h"
 

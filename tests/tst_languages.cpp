@@ -9,7 +9,7 @@
 
 #include "ui/common/application.h"
 #include "ui/bands/bandtablewindow.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/texts.h"
 #include "ui/main/controlwidgets.h"
 #include "ui/main/mainwindow.h"

@@ -16,12 +16,12 @@
 #include "datafile/dataline.h"
 #include "design/bandproposal.h"
 #include "design/numtext.h"
-#include "ui/bands/bandtext.h"
+#include "report/bandtext.h"
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
 #include "ui/main/filehandlers.h"
 #include "ui/main/presenter.h"
-#include "ui/sheet/sheettext.h"
+#include "report/sheettext.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 #include "isolatedsettings.h"
 #include "boxguard.h"
 
-#include "ui/sheet/sheettext.h"
+#include "report/sheettext.h"
 #include "design/numtext.h"
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"
@@ -14,8 +14,9 @@
 #include "ui/sheet/sheetwindow.h"
 #include "ui/main/mainwindow.h"
 #include "ui/common/conductionangle.h"
-#include "ui/sheet/emittedtext.h"
-#include "ui/supply/supplyreport.h"
+#include "report/emittedtext.h"
+#include "ui/sheet/emittedchart.h"
+#include "report/supplyreport.h"
 #include "analysis/pulse.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 // remembered between runs), its warnings, and its figures in the design sheet's
 // copy.
 #include "boxguard.h"
+#include "isolatedsettings.h"
 
 #include "ui/common/application.h"
 #include "ui/common/conductionangle.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,13 +62,12 @@ private:
 
     std::unique_ptr<test::BoxGuard> guard_;
     std::unique_ptr<MainWindow> main_;
-    QTemporaryDir settingsDir_;
+    test::IsolatedSettings settings_;
 };
 
 void TestSupplyWindow::initTestCase()
 {
-    QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QVERIFY(settings_.isValid());
     ui::prepareApplication();
 }
 
@@ -83,8 +82,7 @@ void TestSupplyWindow::cleanup()
 {
     main_.reset();
     guard_.reset();
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"), QStringLiteral("anodyne-pa"))
-        .clear();
+    settings_.clear();
 }
 
 SupplyWindow* TestSupplyWindow::openSupply()

@@ -20,7 +20,7 @@
 #include "ui/common/windowfit.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/presenter.h"
-#include "ui/tank/tanktext.h"
+#include "report/tanktable.h"
 #include "ui/tank/tankwindow.h"
 
 #include <QAction>
@@ -264,8 +264,8 @@ void TestTankWindow::everyWarningKindWorded_data()
                                 << "21 MHz: its tap is 0.20 turns from that of 14 MHz on the high-band coil; taps "
                                    "closer than 0.25 turn cannot both be soldered on";
     QTest::newRow("unused turns resonate") << tank::TankWarning{K::UnusedTurnsResonate, 1, -1, R::Main, 26.375, 0.25}
-                                           << "21 MHz: the unused turns past the tap resonate at 26.38 MHz, within 25 % "
-                                              "of the band's edges";
+                                           << "21 MHz: the unused turns of the main coil past the tap resonate at "
+                                              "26.38 MHz, within 25 % of the band's edges: short them";
     QTest::newRow("overheats") << tank::TankWarning{K::CoilOverheats, 0, -1, R::Main, 0.0912, 0.075}
                                << "14 MHz: the main coil dissipates 0.091 W/cm2 of its conductor's surface, above "
                                   "0.075 W/cm2 (free convection at 15 W/(m2 K) for a 50 K rise";
@@ -283,8 +283,8 @@ void TestTankWindow::everyWarningKindWorded_data()
                                         << "14 MHz: the tuning capacitor would have to go down to 3.0 pF, below its "
                                            "minimum of 10 pF; no loaded Q up to 100 reaches the minimum";
     QTest::newRow("no match") << tank::TankWarning{K::NoMatchWithinSwr, 0, -1, R::Main, 2.7, 3}
-                              << "14 MHz: every load only up to SWR 2.7: beyond, some cannot be tuned with the coil at "
-                                 "this tap; the capacitor ranges hold up to SWR 2.7";
+                              << "14 MHz: every load only up to SWR 2.7: beyond, some cannot be tuned with the main coil "
+                                 "at this tap; the capacitor ranges hold up to SWR 2.7";
     QTest::newRow("loading negative") << tank::TankWarning{K::LoadingNegative, 1, -1, R::Main, 2.1, 2.5}
                                       << "21 MHz: every load only up to SWR 2.1: beyond, some need a negative loading "
                                          "capacitance";
@@ -300,6 +300,7 @@ void TestTankWindow::everyWarningKindWorded()
     plan.bands[0].name = "14";
     plan.bands[1].name = "21";
     plan.bands[1].neededQ = 15.5;
+    plan.bands[1].ctPf = 12;
     plan.warnings = {warning};
     const QString got = ui::tankWarningWording(plan, warning, '.');
     QVERIFY2(got.startsWith(worded), qPrintable(got));
@@ -329,7 +330,7 @@ void TestTankWindow::adviceTheWindowCanFollow_data()
                                          << "short them, or wind the high bands on a coil of their own"
                                          << "shorted turns";
     QTest::newRow("shorted turns resonate") << shorted << int(K::UnusedTurnsResonate) << none << int(R::Main)
-                                            << "the shorted turns past the tap resonate" << "short them";
+                                            << "the shorted turns of the main coil past the tap resonate" << "short them";
     QTest::newRow("main coil overheats") << open << int(K::CoilOverheats) << none << int(R::Main)
                                          << "use a thicker conductor" << "not chosen in this window";
     QTest::newRow("L2 overheats") << open << int(K::CoilOverheats) << none << int(R::Output)
@@ -394,15 +395,17 @@ void TestTankWindow::everyRowFaultWorded_data()
     QTest::newRow("no tuning") << int(F::NoTuning) << int(R::Main) << 0.0 << 0.0
                                << "1.8 MHz: no figures: not even the nominal load can be tuned across the band";
     QTest::newRow("tube capacitance, Q found") << int(F::TubeCapacitanceTooLarge) << int(R::Main) << -10.84 << 25.4
-                                               << "1.8 MHz: no figures: the tube's output capacitance alone is more "
-                                                  "than the band needs (the tuning capacitor would have to be -10.8 "
-                                                  "pF); use output Q 25.4";
+                                               << "1.8 MHz: no figures: the tube's output capacitance with the strays, "
+                                                  "40.0 pF, is alone more than the 29.2 pF the band needs at the "
+                                                  "plate, so no tuning capacitor is left; an output Q of 25.4 makes "
+                                                  "the band work";
     QTest::newRow("tube capacitance, no Q") << int(F::TubeCapacitanceTooLarge) << int(R::Main) << -3.0 << 0.0
-                                            << "1.8 MHz: no figures: the tube's output capacitance alone is more than "
-                                               "the band needs (the tuning capacitor would have to be -3.0 pF), and "
-                                               "no output Q up to 100 helps";
+                                            << "1.8 MHz: no figures: the tube's output capacitance with the strays, "
+                                               "40.0 pF, is alone more than the 37.0 pF the band needs at the plate, "
+                                               "so no tuning capacitor is left; no output Q up to 100 makes the band "
+                                               "work";
     QTest::newRow("loading") << int(F::LoadingNotPositive) << int(R::Output) << -0.6 << 0.0
-                             << "1.8 MHz: no figures: the loading capacitor would have to be -0.6 pF";
+                             << "1.8 MHz: no figures: no loading capacitance above zero matches the load at this tap";
     QTest::newRow("coil loss") << int(F::CoilLossTooHigh) << int(R::Main) << 541.1 << 341.25
                                << "1.8 MHz: no figures: the main coil would dissipate 541.1 W, not less than the "
                                   "341.3 W of output it passes";
@@ -431,13 +434,16 @@ void TestTankWindow::everyRowFaultWorded()
     r.highMHz = 2.0;
     r.loadedQ = 13;
     r.tuningPf = {12.5, 900};
+    r.ctPf = 40;
     r.fault = tank::TankRowFault(fault);
     r.faultCoil = tank::CoilRole(coil);
     r.faultValue = value;
     r.faultLimit = limit;
     const QString got = ui::tankRowFaultWording(plan, 0, '.');
     QVERIFY2(got.startsWith(worded), qPrintable(got));
-    const QStringList cells = ui::tankRowCells(plan, 0, '.');
+    // A capacitance below zero is no advice: none is printed.
+    QVERIFY2(!got.contains(QRegularExpression(QStringLiteral("-\\d[\\d.]* ?pF"))), qPrintable(got));
+    const QStringList cells = report::rowFields(ui::tankReport(plan), 0, ui::Wording::Translated, '.');
     QCOMPARE(cells.back(), got);
     QCOMPARE(cells[4], QStringLiteral("13.0"));
     for (qsizetype i = 5; i + 1 < cells.size(); ++i)

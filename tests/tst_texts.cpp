@@ -1,7 +1,7 @@
 // The texts the windows read come from a catalogue for the user's language when
 // there is one, and are their English sources otherwise.
 #include "isolatedsettings.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/texts.h"
 #include "ui/main/mainwindow.h"
 

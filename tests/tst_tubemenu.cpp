@@ -8,7 +8,7 @@
 
 #include "datafile/tubepresets.h"
 #include "ui/common/application.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/controlwidgets.h"
 #include "ui/main/mainwindow.h"

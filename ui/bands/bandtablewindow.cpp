@@ -2,7 +2,7 @@
 
 #include "ui/bands/bandplan.h"
 
-#include "ui/bands/bandtext.h"
+#include "report/bandtext.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
@@ -181,8 +181,9 @@ void BandTableWindow::fillTable()
     filling_ = true;
     const char separator = userDecimalSeparator();
     // The columns of the rows shown (the tank chosen when there are none yet).
-    const QStringList titles =
-        bandTableHeader(Wording::Translated, rows_.empty() ? tank_.choice().piL() : hasPiLColumns(rows_));
+    const report::Table report =
+        bandReport(rows_, co1MinimumPf(), rows_.empty() && tank_.choice().piL(), conductionAngle());
+    const QStringList titles = report::headerFields(report, Wording::Translated);
     table_->setColumnCount(static_cast<int>(titles.size()));
     table_->setHorizontalHeaderLabels(titles);
     if (QTableWidgetItem* outputQ = table_->horizontalHeaderItem(kOutputQColumn))
@@ -205,7 +206,7 @@ void BandTableWindow::fillTable()
         QColor shade;
         if (index >= 0) {
             const analysis::BandRow& row = rows_[static_cast<std::size_t>(index)];
-            cells = bandTableCells(row, separator, co1MinimumPf(), Wording::Translated, conductionAngle());
+            cells = report::rowFields(report, static_cast<std::size_t>(index), Wording::Translated, separator);
             const QString& own = static_cast<std::size_t>(r) < tuningNotes_.size()
                                      ? tuningNotes_[static_cast<std::size_t>(r)]
                                      : QString();

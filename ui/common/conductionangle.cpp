@@ -1,26 +1,18 @@
 #include "ui/common/conductionangle.h"
 
-#include "ui/common/texts_supply.h"
+#include "report/settings.h"
+#include "report/texts_supply.h"
 
 #include "analysis/pulse.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSettings>
 
 #include <cmath>
 
 namespace anodyne::ui {
 namespace {
-
-const QString kKey = QStringLiteral("emission/conductionAngle");
-
-QSettings settings()
-{
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Anodyne PA"),
-                     QStringLiteral("anodyne-pa"));
-}
 
 bool inRange(double d)
 {
@@ -31,16 +23,15 @@ bool inRange(double d)
 
 double conductionAngle()
 {
-    bool ok = false;
-    const double d = settings().value(kKey).toDouble(&ok);
-    return ok && inRange(d) ? d : analysis::kDefaultConductionDegrees;
+    const double d = settings::number(settings::Key::ConductionAngle);
+    return inRange(d) ? d : analysis::kDefaultConductionDegrees;
 }
 
 void setConductionAngle(double degrees)
 {
     if (!inRange(degrees) || degrees == conductionAngle())
         return;
-    settings().setValue(kKey, degrees);
+    settings::setNumber(settings::Key::ConductionAngle, degrees);
     emit ConductionAngleNotifier::instance().changed();
 }
 

@@ -11,14 +11,6 @@
 
 namespace anodyne::ui {
 
-char userDecimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 0x80)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
-}
-
 SpinField::SpinField(const NumericFieldSpec& settings, QWidget* parent) : QAbstractSpinBox(parent), spec_(settings)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);

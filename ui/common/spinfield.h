@@ -7,14 +7,13 @@
 // the text stays exactly as typed.
 #pragma once
 
+#include "report/language.h"
+
 #include "design/numericfield.h"
 
 #include <QAbstractSpinBox>
 
 namespace anodyne::ui {
-
-// The user's decimal separator, from the system locale (or the one a test set as default).
-char userDecimalSeparator();
 
 class SpinField : public QAbstractSpinBox {
     Q_OBJECT

@@ -106,26 +106,4 @@ void TankChooser::pick()
     showChoice();
 }
 
-QString piLFaultWording(const analysis::PiLDesign& d, char sep, Wording wording)
-{
-    const auto num = [sep](long double v, int decimals) { return QString::fromStdString(fixedText(v, decimals, sep)); };
-    const analysis::PiLEntries& e = d.entries;
-    switch (d.fault) {
-    case analysis::PiLFault::None: return {};
-    case analysis::PiLFault::NotFinite: return text(T::FaultNotFinite, wording);
-    case analysis::PiLFault::NotPositive: return text(T::FaultNotPositive, wording);
-    case analysis::PiLFault::ImageOutOfRange:
-        return text(T::FaultImageRange, wording).arg(num(e.rm, 1), num(e.ra, 1), num(e.re, 1));
-    case analysis::PiLFault::QTooLow:
-        return text(T::FaultQTooLow, wording)
-            .arg(num(e.q, 1), num(e.rm, 1), num(d.leastQ, 2), num(kOutputQStep, 1), num(d.leastQStep, 1),
-                 num(d.leastRm, 1));
-    case analysis::PiLFault::NoTuningCapacitor:
-        return text(T::FaultNoTuning, wording).arg(num(d.c1TotalPf, 1), num(e.ctPf, 1));
-    case analysis::PiLFault::NoFiniteResponse: return text(T::FaultNoResponse, wording);
-    case analysis::PiLFault::NotDesigned: break;
-    }
-    return text(T::FaultNotDesigned, wording);
-}
-
 } // namespace anodyne::ui

@@ -5,9 +5,7 @@
 // TankChooser on it, so a change in one window shows in all of them.
 #pragma once
 
-#include "ui/common/texts.h"
-
-#include "analysis/pil.h"
+#include "report/outputtank.h"
 
 #include <QObject>
 #include <QWidget>
@@ -16,17 +14,6 @@ class QComboBox;
 class QDoubleSpinBox;
 
 namespace anodyne::ui {
-
-struct TankChoice {
-    analysis::OutputTopology topology = analysis::OutputTopology::Pi;
-    analysis::ImageResistance image;
-
-    bool piL() const { return topology == analysis::OutputTopology::PiL; }
-    bool operator==(const TankChoice& o) const
-    {
-        return topology == o.topology && image.choice == o.image.choice && image.customOhms == o.image.customOhms;
-    }
-};
 
 // The one output-tank value: the remembered choice when made (the Pi with Rm
 // 300 Ohm when none is stored), kept in the settings on every change.
@@ -63,17 +50,5 @@ private:
     QDoubleSpinBox* ohms_ = nullptr;
     bool showing_ = false;
 };
-
-// The chooser's texts and the wording of a Pi-L that cannot be built
-// (context "OutputTank").
-enum class OutputTankText {
-    Topology, TopologyPi, TopologyPiL, Image, ImageDefault, ImageGeometric, ImageCustom, ImageOhms, ChooserTip,
-    FaultNotFinite, FaultNotPositive, FaultImageRange, FaultQTooLow, FaultNoTuning, FaultNoResponse, FaultNotDesigned,
-};
-QString text(OutputTankText which, Wording wording = Wording::Translated);
-
-// Why the Pi-L cannot be built, with its numbers in the user's notation; empty
-// for a designed one.
-QString piLFaultWording(const analysis::PiLDesign& design, char separator, Wording wording = Wording::Translated);
 
 } // namespace anodyne::ui

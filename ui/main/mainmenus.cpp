@@ -5,9 +5,9 @@
 
 #include "ui/common/messages.h"
 #include "ui/common/recentfiles.h"
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/texts.h"
-#include "ui/common/texts_supply.h"
+#include "report/texts_supply.h"
 #include "ui/coil/coilwindow.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/tubemenu.h"

@@ -1,6 +1,6 @@
 #include "ui/main/presenter.h"
 
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/messages.h"
 #include "ui/common/texts.h"
 

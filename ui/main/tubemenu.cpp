@@ -83,16 +83,6 @@ void setNameAnswerer(NameAnswerer a) { answerer() = std::move(a); }
 
 void setBuiltInTubes(std::optional<std::vector<TubePreset>> tubes) { builtInOverride() = std::move(tubes); }
 
-QString userTubePresetsPath()
-{
-    const QString chosen = settings::path(settings::Key::PresetsFile);
-    if (!chosen.isEmpty())
-        return chosen;
-    // The data folder named after the program alone, whatever the organisation name.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("anodyne-pa/tubes.ini"));
-}
-
 TubeMenu::TubeMenu(QMenu* menu, WindowView& view, QWidget* window)
     : QObject(window)
     , menu_(menu)

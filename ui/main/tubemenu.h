@@ -9,6 +9,7 @@
 #include "ui/main/windowview.h"
 
 #include "datafile/tubepresets.h"
+#include "report/tubepresetsource.h"
 
 #include <QObject>
 #include <QString>
@@ -36,9 +37,6 @@ struct NameQuestion {
 using NameAnswerer = std::function<std::optional<QString>(const NameQuestion&)>;
 void setNameAnswerer(NameAnswerer answerer);
 
-// The user's presets file: the one the settings name, else tubes.ini in the
-// program's data folder (~/.local/share/anodyne-pa/ on Linux).
-QString userTubePresetsPath();
 // The built-in list the menu offers; tests give their own (nothing: the program's).
 void setBuiltInTubes(std::optional<std::vector<TubePreset>> tubes);
 

@@ -1,9 +1,10 @@
 #include "ui/sheet/sheetpage.h"
 
-#include "ui/common/language.h"
+#include "report/language.h"
 #include "ui/common/programfont.h"
 #include "ui/common/texts.h"
-#include "ui/sheet/emittedtext.h"
+#include "report/emittedtext.h"
+#include "ui/sheet/emittedchart.h"
 
 #include "analysis/emission.h"
 

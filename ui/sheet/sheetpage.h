@@ -2,7 +2,7 @@
 // A4 page that the PDF and the printer get.
 #pragma once
 
-#include "ui/sheet/sheettext.h"
+#include "report/sheettext.h"
 
 #include "analysis/pilstresses.h"
 #include "analysis/stresses.h"

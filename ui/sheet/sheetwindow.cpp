@@ -9,9 +9,10 @@
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
 #include "ui/common/conductionangle.h"
-#include "ui/sheet/emittedtext.h"
+#include "report/emittedtext.h"
+#include "ui/sheet/emittedchart.h"
 #include "ui/sheet/sheetpage.h"
-#include "ui/supply/supplyreport.h"
+#include "report/supplyreport.h"
 
 #include <QBuffer>
 #include <QClipboard>

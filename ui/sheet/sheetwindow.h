@@ -7,7 +7,7 @@
 // The sheet can be copied as plain text, saved as a one-page PDF and printed.
 #pragma once
 
-#include "ui/sheet/sheettext.h"
+#include "report/sheettext.h"
 
 #include "analysis/pilstresses.h"
 #include "analysis/stresses.h"

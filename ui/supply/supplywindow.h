@@ -6,7 +6,7 @@
 // warnings name what the builder must change.
 #pragma once
 
-#include "ui/supply/supplyreport.h"
+#include "report/supplyreport.h"
 
 #include "design/designstate.h"
 #include "design/results.h"

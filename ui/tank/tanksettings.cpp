@@ -7,7 +7,8 @@
 namespace anodyne::ui {
 namespace {
 
-constexpr int kNoGauge = -99;
+using tank::awgOfDiameter;
+using tank::kNoGauge;
 
 WindingEntries entriesOf(const tank::Winding& w)
 {
@@ -71,14 +72,6 @@ void saveWinding(const WindingKeys& k, const WindingEntries& e)
 }
 
 } // namespace
-
-int awgOfDiameter(double mm)
-{
-    for (int gauge = -3; gauge <= 40; ++gauge)
-        if (std::fabs(tank::awgDiameterMm(gauge) - mm) < 1e-6)
-            return gauge;
-    return kNoGauge;
-}
 
 TankEntries defaultTankEntries()
 {

@@ -34,8 +34,6 @@ struct TankEntries {
 TankEntries defaultTankEntries();
 tank::TankOptions tankOptions(const TankEntries& entries);
 
-// The gauge whose diameter is `mm` (to a nanometre), or none: -99.
-int awgOfDiameter(double mm);
 
 // The entries of the last run, each one the default where the settings hold none,
 // held to its range (report/settings.h).

@@ -3,7 +3,7 @@
 #include "ui/common/tankchoice.h"
 
 #include "ui/bands/bandplan.h"
-#include "ui/bands/bandtext.h"
+#include "report/bandtext.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
@@ -11,7 +11,7 @@
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
 #include "ui/tank/coildrawing.h"
-#include "ui/tank/tanktext.h"
+#include "report/tanktable.h"
 #include "ui/tank/windingeditor.h"
 
 #include "design/numtext.h"
@@ -69,7 +69,7 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
 
     QWidget* entriesPanel = makeEntries();
 
-    const QStringList titles = tankTableHeader();
+    const QStringList titles = tankTableHeader(tank::TankPlan{});
     table_ = new QTableWidget(0, static_cast<int>(titles.size()), this);
     table_->setObjectName(QStringLiteral("TankTable"));
     table_->setHorizontalHeaderLabels(titles);
@@ -292,9 +292,13 @@ void TankWindow::fill()
 {
     const char separator = userDecimalSeparator();
     const tank::TankPlan& plan = run_.plan;
+    const report::Table report = tankReport(plan);
+    const QStringList titles = report::headerFields(report, Wording::Translated);
+    table_->setColumnCount(static_cast<int>(titles.size()));
+    table_->setHorizontalHeaderLabels(titles);
     table_->setRowCount(static_cast<int>(plan.bands.size()));
     for (std::size_t b = 0; b < plan.bands.size(); ++b) {
-        QStringList cells = tankRowCells(plan, b, separator);
+        QStringList cells = report::rowFields(report, b, Wording::Translated, separator);
         // The table names its warnings by their numbers in the list under it.
         QStringList numbers;
         for (std::size_t i : warningsOfBand(plan, b))

@@ -6,7 +6,7 @@
 // window makes it and tells it when its entries change and when a pass has ended.
 #pragma once
 
-#include "ui/tank/tankrun.h"
+#include "report/tankrun.h"
 #include "ui/tank/tanksettings.h"
 
 #include "design/results.h"

@@ -634,218 +634,6 @@ Achten Sie auf Updates.</translation>
         <source>no tank: %1</source>
         <translation>kein Tankkreis: %1</translation>
     </message>
-    <message>
-        <source>the Pi-L cannot be built: an entry is not a finite number</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: eine Eingabe ist keine endliche Zahl</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Re, Ra, Q, the frequency and Rm must be more than zero</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Re, Ra, Q, die Frequenz und Rm müssen größer als null sein</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1&#xa0;Ohm liegt nicht echt zwischen Ra %2&#xa0;Ohm und Re %3&#xa0;Ohm</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1&#xa0;Ohm muss die Ausgangsgüte größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5&#xa0;Ohm</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1&#xa0;pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2&#xa0;pF</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: the network has no finite response</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: der Kreis hat keinen endlichen Übertragungswert</translation>
-    </message>
-    <message>
-        <source>no Pi-L was designed</source>
-        <translation>es wurde kein Pi-L-Filter berechnet</translation>
-    </message>
-    <message>
-        <source>no band to build the tank for</source>
-        <translation>kein Band, für das der Tankkreis aufgebaut werden kann</translation>
-    </message>
-    <message>
-        <source>band %1 has a figure that is not a positive number</source>
-        <translation>Band %1 hat einen Wert, der keine positive Zahl ist</translation>
-    </message>
-    <message>
-        <source>no coil can be wound for the bands&apos; inductance</source>
-        <translation>für die Induktivität der Bänder lässt sich keine Spule wickeln</translation>
-    </message>
-    <message>
-        <source>the coil cannot be wound: sizes above zero, the pitch more than the conductor and the conductor inside the coil&apos;s diameter</source>
-        <translation>die Spule lässt sich nicht wickeln: Maße größer als null, Steigung größer als der Leiter und Leiter innerhalb des Spulendurchmessers</translation>
-    </message>
-    <message>
-        <source>the tank&apos;s options are out of range</source>
-        <translation>die Optionen des Tankkreises liegen außerhalb des zulässigen Bereichs</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>die Anzapfung liegt %1&#xa0;Wdg. von der des Bandes %2 entfernt</translation>
-    </message>
-    <message>
-        <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1&#xa0;MHz, nahe am Band</translation>
-    </message>
-    <message>
-        <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>der Leiter der Spule ist mit %1&#xa0;W/cm² belastet, mehr als %2&#xa0;W/cm²</translation>
-    </message>
-    <message>
-        <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>die ganze Spule ergibt %1&#xa0;µH, weniger als %2&#xa0;µH</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>die Anzapfung liegt %1&#xa0;Wdg. weit in ihrer Spule, weniger als eine</translation>
-    </message>
-    <message>
-        <source>%1 turns shorted, less than one</source>
-        <translation>%1&#xa0;Wdg. kurzgeschlossen, weniger als eine</translation>
-    </message>
-    <message>
-        <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>der Abstimmkondensator braucht %1&#xa0;pF, weniger als seine Anfangskapazität von %2&#xa0;pF</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Band</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>Frequenz (MHz)</translation>
-    </message>
-    <message>
-        <source>Low edge (MHz)</source>
-        <translation>Untere Grenze (MHz)</translation>
-    </message>
-    <message>
-        <source>High edge (MHz)</source>
-        <translation>Obere Grenze (MHz)</translation>
-    </message>
-    <message>
-        <source>Output Q</source>
-        <translation>Ausgangsgüte</translation>
-    </message>
-    <message>
-        <source>L1 (uH)</source>
-        <translation>L1 (µH)</translation>
-    </message>
-    <message>
-        <source>Tap (turns)</source>
-        <translation>Anzapfung (Wdg.)</translation>
-    </message>
-    <message>
-        <source>C1 min (pF)</source>
-        <translation>C1 min (pF)</translation>
-    </message>
-    <message>
-        <source>C1 max (pF)</source>
-        <translation>C1 max (pF)</translation>
-    </message>
-    <message>
-        <source>C2 min (pF)</source>
-        <translation>C2 min (pF)</translation>
-    </message>
-    <message>
-        <source>C2 max (pF)</source>
-        <translation>C2 max (pF)</translation>
-    </message>
-    <message>
-        <source>Tuning peak (V)</source>
-        <translation>Abstimmkond. Spitze (V)</translation>
-    </message>
-    <message>
-        <source>Loading peak (V)</source>
-        <translation>Lastkond. Spitze (V)</translation>
-    </message>
-    <message>
-        <source>Coil current (A RMS)</source>
-        <translation>Spulenstrom (A eff.)</translation>
-    </message>
-    <message>
-        <source>Coil dissipation (W)</source>
-        <translation>Verlustleistung Spule (W)</translation>
-    </message>
-    <message>
-        <source>Unloaded Q</source>
-        <translation>Leerlaufgüte</translation>
-    </message>
-    <message>
-        <source>L2 (uH)</source>
-        <translation>L2 (µH)</translation>
-    </message>
-    <message>
-        <source>L2 tap (turns)</source>
-        <translation>Anzapfung L2 (Wdg.)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>C1 (pF)</source>
-        <translation>C1 (pF)</translation>
-    </message>
-    <message>
-        <source>C2 (pF)</source>
-        <translation>C2 (pF)</translation>
-    </message>
-    <message>
-        <source>Pi-L output network</source>
-        <translation>Pi-L-Ausgangskreis</translation>
-    </message>
-    <message>
-        <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1&#xa0;Ohm, Ausgangsgüte %2, bei %3&#xa0;MHz</translation>
-    </message>
-    <message>
-        <source>C1 total, Ct included</source>
-        <translation>C1 gesamt, einschließlich Ct</translation>
-    </message>
-    <message>
-        <source>C1, the tuning capacitor</source>
-        <translation>C1, Abstimmkondensator</translation>
-    </message>
-    <message>
-        <source>L1</source>
-        <translation>L1</translation>
-    </message>
-    <message>
-        <source>C2</source>
-        <translation>C2</translation>
-    </message>
-    <message>
-        <source>L2</source>
-        <translation>L2</translation>
-    </message>
-    <message>
-        <source>C1 peak with Ua</source>
-        <translation>C1 Spitze mit Ua</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 2</source>
-        <translation>C2 Spitze bei SWR 2</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 3</source>
-        <translation>C2 Spitze bei SWR 3</translation>
-    </message>
-    <message>
-        <source>L1 dissipation</source>
-        <translation>Verlustleistung L1</translation>
-    </message>
-    <message>
-        <source>L2 dissipation</source>
-        <translation>Verlustleistung L2</translation>
-    </message>
-    <message>
-        <source>%1f</source>
-        <translation>%1f</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 bands have no design (see the Note column)</source>
         <translation>
@@ -867,14 +655,6 @@ Achten Sie auf Updates.</translation>
             <numerusform>und %n weitere</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>every load only up to SWR %1: beyond, some cannot be tuned</source>
-        <translation>jede Last nur bis SWR %1: darüber lassen sich manche nicht abstimmen</translation>
-    </message>
-    <message>
-        <source>every load only up to SWR %1: beyond, some need a negative loading capacitance</source>
-        <translation>jede Last nur bis SWR %1: darüber bräuchten manche eine negative Lastkapazität</translation>
     </message>
 </context>
 <context>
@@ -2461,16 +2241,8 @@ Achten Sie auf Updates.</translation>
         <translation>Hauptspule</translation>
     </message>
     <message>
-        <source>output coil</source>
-        <translation>Ausgangsspule</translation>
-    </message>
-    <message>
         <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
         <translation>%1&#xa0;MHz: die Anzapfung liegt %3&#xa0;Wdg. von der für %2&#xa0;MHz entfernt (%4); Anzapfungen, die näher als %5&#xa0;Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1&#xa0;MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2&#xa0;MHz, weniger als %3&#xa0;% von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
     </message>
     <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
@@ -2585,10 +2357,6 @@ Achten Sie auf Updates.</translation>
         <translation>Spulenkörper-Durchmesser (innen), mm</translation>
     </message>
     <message>
-        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
-        <translation>%1 MHz: jede Last nur bis SWR %2: darüber lassen sich manche mit der Spule an dieser Anzapfung nicht abstimmen; die Kondensatorbereiche gelten bis SWR %2</translation>
-    </message>
-    <message>
         <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
         <translation>%1 MHz: jede Last nur bis SWR %2: darüber bräuchten manche eine negative Lastkapazität; die Kondensatorbereiche gelten bis SWR %2</translation>
     </message>
@@ -2605,18 +2373,6 @@ Achten Sie auf Updates.</translation>
         <translation>%1 MHz: keine Werte: nicht einmal die Nennlast lässt sich mit der Spule an dieser Anzapfung über das ganze Band abstimmen</translation>
     </message>
     <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
-        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben); nehmen Sie Ausgangsgüte %3</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
-        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre ist größer, als das Band braucht (der Abstimmkondensator müsste %2 pF haben), und keine Ausgangsgüte bis %3 hilft</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
-        <translation>%1 MHz: keine Werte: der Lastkondensator müsste %2 pF haben, nicht mehr als null</translation>
-    </message>
-    <message>
         <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
         <translation>%1 MHz: keine Werte: die %2 würde %3 W verheizen, nicht weniger als die %4 W Ausgangsleistung, die sie durchlässt: verwenden Sie einen dickeren Leiter oder einen größeren Spulenkörper</translation>
     </message>
@@ -2629,10 +2385,6 @@ Achten Sie auf Updates.</translation>
         <translation>%1 MHz: keine Werte: ein Wert dieses Bandes ist keine endliche Zahl</translation>
     </message>
     <message>
-        <source>%1 MHz: the shorted turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
-        <translation>%1 MHz: die kurzgeschlossenen Windungen hinter der Anzapfung sind bei %2 MHz resonant, innerhalb %3 % der Bandgrenzen: die oberen Bänder auf eine eigene Spule wickeln oder diese schon ab einem tieferen Band übernehmen lassen</translation>
-    </message>
-    <message>
         <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
         <translation>%1 MHz: die Ausgangsspule L2 setzt %2 W/cm2 der Leiteroberfläche um, mehr als %3 W/cm2 (freie Konvektion bei %4 W/(m2 K) für %5 K Erwärmung über die Gehäuseluft); ihre Wicklung (%6 auf einem Wickelkörper von %7 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
     </message>
@@ -2643,6 +2395,38 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
         <translation>%1 MHz: keine Werte: die Leerlaufgüte %2 der Ausgangsspule L2 liegt nicht über der belasteten Güte %3; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
+        <translation>%1 MHz: die unbenutzten Windungen der %4 hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
+    </message>
+    <message>
+        <source>output coil L2</source>
+        <translation>Ausgangsspule L2</translation>
+    </message>
+    <message>
+        <source>L2 (uH)</source>
+        <translation>L2 (µH)</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the %3 at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 MHz: jede Last nur bis SWR %2: darüber lassen sich manche mit der %3 an dieser Anzapfung nicht abstimmen; die Kondensatorbereiche gelten bis SWR %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; an output Q of %4 makes the band work</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre mit der Schaltkapazität, %2&#xa0;pF, ist größer als die %3&#xa0;pF, die das Band an der Anode braucht; für einen Abstimmkondensator bleibt nichts übrig. Mit einer Ausgangsgüte von %4 geht das Band</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; no output Q up to %4 makes the band work</source>
+        <translation>%1 MHz: keine Werte: schon die Ausgangskapazität der Röhre mit der Schaltkapazität, %2&#xa0;pF, ist größer als die %3&#xa0;pF, die das Band an der Anode braucht; für einen Abstimmkondensator bleibt nichts übrig, und keine Ausgangsgüte bis %4 hilft</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: no loading capacitance above zero matches the load at this tap</source>
+        <translation>%1 MHz: keine Werte: keine Lastkapazität über null passt die Last an dieser Anzapfung an</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
+        <translation>%1 MHz: die kurzgeschlossenen Windungen der %4 hinter der Anzapfung sind bei %2 MHz resonant, innerhalb %3 % der Bandgrenzen: die oberen Bänder auf eine eigene Spule wickeln oder diese schon ab einem tieferen Band übernehmen lassen</translation>
     </message>
 </context>
 <context>

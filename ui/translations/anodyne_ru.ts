@@ -634,218 +634,6 @@ Check updates.</source>
         <source>no tank: %1</source>
         <translation>контур не построен: %1</translation>
     </message>
-    <message>
-        <source>the Pi-L cannot be built: an entry is not a finite number</source>
-        <translation>П-L-контур нереализуем: одно из значений не является конечным числом</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Re, Ra, Q, the frequency and Rm must be more than zero</source>
-        <translation>П-L-контур нереализуем: Re, Ra, Q, частота и Rm должны быть больше нуля</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур нереализуем: Rm %1&#xa0;Ом не лежит строго между Ra %2&#xa0;Ом и Re %3&#xa0;Ом</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>П-L-контур нереализуем: при Rm %1&#xa0;Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5&#xa0;Ом</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>П-L-контур нереализуем: C1 %1&#xa0;пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2&#xa0;пФ</translation>
-    </message>
-    <message>
-        <source>the Pi-L cannot be built: the network has no finite response</source>
-        <translation>П-L-контур нереализуем: отклик контура бесконечен или не определён</translation>
-    </message>
-    <message>
-        <source>no Pi-L was designed</source>
-        <translation>П-L-контур не рассчитан</translation>
-    </message>
-    <message>
-        <source>no band to build the tank for</source>
-        <translation>нет диапазонов, для которых строится контур</translation>
-    </message>
-    <message>
-        <source>band %1 has a figure that is not a positive number</source>
-        <translation>у диапазона %1 есть величина, не являющаяся положительным числом</translation>
-    </message>
-    <message>
-        <source>no coil can be wound for the bands&apos; inductance</source>
-        <translation>катушку с требуемой для диапазонов индуктивностью намотать невозможно</translation>
-    </message>
-    <message>
-        <source>the coil cannot be wound: sizes above zero, the pitch more than the conductor and the conductor inside the coil&apos;s diameter</source>
-        <translation>катушку намотать невозможно: размеры должны быть больше нуля, шаг — больше проводника, а проводник — меньше диаметра катушки</translation>
-    </message>
-    <message>
-        <source>the tank&apos;s options are out of range</source>
-        <translation>параметры контура вне допустимого диапазона</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>отвод отстоит на %1&#xa0;вит. от отвода диапазона %2</translation>
-    </message>
-    <message>
-        <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>неиспользуемые витки резонируют на %1&#xa0;МГц, рядом с диапазоном</translation>
-    </message>
-    <message>
-        <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>удельная нагрузка на проводник катушки %1&#xa0;Вт/см², больше %2&#xa0;Вт/см²</translation>
-    </message>
-    <message>
-        <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>вся катушка даёт %1&#xa0;мкГн, меньше %2&#xa0;мкГн</translation>
-    </message>
-    <message>
-        <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>отвод сделан в %1&#xa0;вит. от начала своей катушки, меньше одного витка</translation>
-    </message>
-    <message>
-        <source>%1 turns shorted, less than one</source>
-        <translation>замкнуто накоротко %1&#xa0;вит., меньше одного</translation>
-    </message>
-    <message>
-        <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>конденсатору настройки требуется %1&#xa0;пФ, меньше начальной ёмкости %2&#xa0;пФ</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Диапазон</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>Частота (МГц)</translation>
-    </message>
-    <message>
-        <source>Low edge (MHz)</source>
-        <translation>Нижняя граница (МГц)</translation>
-    </message>
-    <message>
-        <source>High edge (MHz)</source>
-        <translation>Верхняя граница (МГц)</translation>
-    </message>
-    <message>
-        <source>Output Q</source>
-        <translation>Q выхода</translation>
-    </message>
-    <message>
-        <source>L1 (uH)</source>
-        <translation>L1 (мкГн)</translation>
-    </message>
-    <message>
-        <source>Tap (turns)</source>
-        <translation>Отвод (вит.)</translation>
-    </message>
-    <message>
-        <source>C1 min (pF)</source>
-        <translation>C1 мин (пФ)</translation>
-    </message>
-    <message>
-        <source>C1 max (pF)</source>
-        <translation>C1 макс (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 min (pF)</source>
-        <translation>C2 мин (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 max (pF)</source>
-        <translation>C2 макс (пФ)</translation>
-    </message>
-    <message>
-        <source>Tuning peak (V)</source>
-        <translation>Uпик на C настройки (В)</translation>
-    </message>
-    <message>
-        <source>Loading peak (V)</source>
-        <translation>Uпик на C связи (В)</translation>
-    </message>
-    <message>
-        <source>Coil current (A RMS)</source>
-        <translation>Ток катушки (А, действ.)</translation>
-    </message>
-    <message>
-        <source>Coil dissipation (W)</source>
-        <translation>Потери в катушке (Вт)</translation>
-    </message>
-    <message>
-        <source>Unloaded Q</source>
-        <translation>Собств. добротность</translation>
-    </message>
-    <message>
-        <source>L2 (uH)</source>
-        <translation>L2 (мкГн)</translation>
-    </message>
-    <message>
-        <source>L2 tap (turns)</source>
-        <translation>Отвод L2 (вит.)</translation>
-    </message>
-    <message>
-        <source>Note</source>
-        <translation>Примечание</translation>
-    </message>
-    <message>
-        <source>C1 (pF)</source>
-        <translation>C1 (пФ)</translation>
-    </message>
-    <message>
-        <source>C2 (pF)</source>
-        <translation>C2 (пФ)</translation>
-    </message>
-    <message>
-        <source>Pi-L output network</source>
-        <translation>Выходной П-L-контур</translation>
-    </message>
-    <message>
-        <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1&#xa0;Ом, добротность выхода %2, частота %3&#xa0;МГц</translation>
-    </message>
-    <message>
-        <source>C1 total, Ct included</source>
-        <translation>C1 полная, включая Ct</translation>
-    </message>
-    <message>
-        <source>C1, the tuning capacitor</source>
-        <translation>C1, конденсатор настройки</translation>
-    </message>
-    <message>
-        <source>L1</source>
-        <translation>L1</translation>
-    </message>
-    <message>
-        <source>C2</source>
-        <translation>C2</translation>
-    </message>
-    <message>
-        <source>L2</source>
-        <translation>L2</translation>
-    </message>
-    <message>
-        <source>C1 peak with Ua</source>
-        <translation>Uпик на C1 с учётом Ua</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 2</source>
-        <translation>Uпик на C2 при КСВ 2</translation>
-    </message>
-    <message>
-        <source>C2 peak at SWR 3</source>
-        <translation>Uпик на C2 при КСВ 3</translation>
-    </message>
-    <message>
-        <source>L1 dissipation</source>
-        <translation>Потери в L1</translation>
-    </message>
-    <message>
-        <source>L2 dissipation</source>
-        <translation>Потери в L2</translation>
-    </message>
-    <message>
-        <source>%1f</source>
-        <translation>%1f</translation>
-    </message>
     <message numerus="yes">
         <source>%n of %1 bands have no design (see the Note column)</source>
         <translation>
@@ -869,14 +657,6 @@ Check updates.</source>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>every load only up to SWR %1: beyond, some cannot be tuned</source>
-        <translation>все нагрузки только до КСВ %1: выше часть из них не настраивается</translation>
-    </message>
-    <message>
-        <source>every load only up to SWR %1: beyond, some need a negative loading capacitance</source>
-        <translation>все нагрузки только до КСВ %1: выше части из них нужна отрицательная ёмкость конденсатора связи</translation>
     </message>
 </context>
 <context>
@@ -2463,16 +2243,8 @@ Check updates.</source>
         <translation>основная катушка</translation>
     </message>
     <message>
-        <source>output coil</source>
-        <translation>выходная катушка</translation>
-    </message>
-    <message>
         <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
         <translation>%1&#xa0;МГц: отвод отстоит на %3&#xa0;вит. от отвода для %2&#xa0;МГц (%4); отводы, расположенные ближе %5&#xa0;витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
-    </message>
-    <message>
-        <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1&#xa0;МГц: неиспользуемые витки за отводом резонируют на %2&#xa0;МГц, в пределах %3&#xa0;% от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
     </message>
     <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
@@ -2587,10 +2359,6 @@ Check updates.</source>
         <translation>Диаметр каркаса (внутр.), мм</translation>
     </message>
     <message>
-        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the coil at this tap; the capacitor ranges hold up to SWR %2</source>
-        <translation>%1 МГц: все нагрузки только до КСВ %2: выше часть из них не настраивается с катушкой на этом отводе; диапазоны конденсаторов даны до КСВ %2</translation>
-    </message>
-    <message>
         <source>%1 MHz: every load only up to SWR %2: beyond, some need a negative loading capacitance; the capacitor ranges hold up to SWR %2</source>
         <translation>%1 МГц: все нагрузки только до КСВ %2: выше части из них нужна отрицательная ёмкость конденсатора связи; диапазоны конденсаторов даны до КСВ %2</translation>
     </message>
@@ -2607,18 +2375,6 @@ Check updates.</source>
         <translation>%1 МГц: значений нет: с катушкой на этом отводе по всему диапазону не настраивается даже номинальная нагрузка</translation>
     </message>
     <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF); use output Q %3</source>
-        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ); возьмите выходную добротность %3</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the tube&apos;s output capacitance alone is more than the band needs (the tuning capacitor would have to be %2 pF), and no output Q up to %3 helps</source>
-        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы больше, чем нужно диапазону (конденсатор настройки должен был бы иметь %2 пФ), и никакая выходная добротность до %3 не помогает</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the loading capacitor would have to be %2 pF, not above zero</source>
-        <translation>%1 МГц: значений нет: конденсатор связи должен был бы иметь %2 пФ, не больше нуля</translation>
-    </message>
-    <message>
         <source>%1 MHz: no figures: the %2 would dissipate %3 W, not less than the %4 W of output it passes: use a thicker conductor or a larger form</source>
         <translation>%1 МГц: значений нет: %2 рассеивала бы %3 Вт, не меньше проходящих через неё %4 Вт выходной мощности: возьмите более толстый проводник или каркас большего диаметра</translation>
     </message>
@@ -2631,10 +2387,6 @@ Check updates.</source>
         <translation>%1 МГц: значений нет: одно из значений диапазона не является конечным числом</translation>
     </message>
     <message>
-        <source>%1 MHz: the shorted turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
-        <translation>%1 МГц: замкнутые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: намотайте верхние диапазоны на отдельную катушку или пусть она начинает работать с более низкого диапазона</translation>
-    </message>
-    <message>
         <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
         <translation>%1 МГц: выходная катушка L2 рассеивает %2 Вт/см2 поверхности провода, больше %3 Вт/см2 (естественная конвекция при %4 Вт/(м2 К) и нагреве на %5 К выше воздуха в корпусе); её намотка (%6 на каркасе %7 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
     </message>
@@ -2645,6 +2397,38 @@ Check updates.</source>
     <message>
         <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
         <translation>%1 МГц: нет значений: собственная добротность %2 выходной катушки L2 не выше нагруженной добротности %3; её намотка (%4 на каркасе %5 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
+        <translation>%1 МГц: неиспользуемые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
+    </message>
+    <message>
+        <source>output coil L2</source>
+        <translation>выходная катушка L2</translation>
+    </message>
+    <message>
+        <source>L2 (uH)</source>
+        <translation>L2 (мкГн)</translation>
+    </message>
+    <message>
+        <source>%1 MHz: every load only up to SWR %2: beyond, some cannot be tuned with the %3 at this tap; the capacitor ranges hold up to SWR %2</source>
+        <translation>%1 МГц: все нагрузки только до КСВ %2: выше часть из них не настраивается с катушкой (%3) на этом отводе; диапазоны конденсаторов даны до КСВ %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; an output Q of %4 makes the band work</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы с ёмкостью монтажа, %2&#xa0;пФ, больше тех %3&#xa0;пФ, что нужны диапазону на аноде, и на конденсатор настройки ничего не остаётся; диапазон работает при выходной добротности %4</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the tube&apos;s output capacitance with the strays, %2 pF, is alone more than the %3 pF the band needs at the plate, so no tuning capacitor is left; no output Q up to %4 makes the band work</source>
+        <translation>%1 МГц: значений нет: одна лишь выходная ёмкость лампы с ёмкостью монтажа, %2&#xa0;пФ, больше тех %3&#xa0;пФ, что нужны диапазону на аноде, и на конденсатор настройки ничего не остаётся; никакая выходная добротность до %4 не помогает</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: no loading capacitance above zero matches the load at this tap</source>
+        <translation>%1 МГц: значений нет: при этом отводе нагрузку не согласует никакая ёмкость конденсатора связи больше нуля</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
+        <translation>%1 МГц: замкнутые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона: намотайте верхние диапазоны на отдельную катушку или пусть она начинает работать с более низкого диапазона</translation>
     </message>
 </context>
 <context>

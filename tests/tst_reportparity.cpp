@@ -1,0 +1,226 @@
+// The window's Export CSV and the command line's CSV of the same entries and
+// options are the same bytes: the band table (Pi and Pi-L) and the tank builder
+// (both tanks, the high-band coil on and off, unused turns open and shorted, each
+// conductor kind, the load SWR), each read back with as many fields in every row
+// as in its header.
+#include <QtTest>
+
+#include "boxguard.h"
+#include "isolatedsettings.h"
+#include "report/settings.h"
+#include "csvreader.h"
+
+#include "ui/bands/bandtablewindow.h"
+#include "ui/common/application.h"
+#include "ui/common/tankchoice.h"
+#include "ui/main/mainwindow.h"
+#include "ui/tank/tanksettings.h"
+#include "ui/tank/tankwindow.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace anodyne;
+
+namespace {
+
+struct Output {
+    int code = -1;
+    QByteArray out;
+    QString err;
+};
+
+Output runProgram(const QStringList& arguments, const QString& home)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ANODYNE_BINARY), arguments);
+    if (!p.waitForFinished(60000))
+        qFatal("the program did not finish");
+    Output o;
+    o.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    o.out = p.readAllStandardOutput();
+    o.err = QString::fromUtf8(p.readAllStandardError());
+    return o;
+}
+
+} // namespace
+
+class TestReportParity : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void bandTable_data();
+    void bandTable();
+    void tank_data();
+    void tank();
+
+private:
+    QAction* action(const char* name) { return main_->findChild<QAction*>(QString::fromLatin1(name)); }
+    void chooseTank(const QString& topology, const QString& rm);
+    // The CSV, read back with the header's field count in every row.
+    static void verifyFields(const QByteArray& csv);
+
+    test::IsolatedSettings settings_;
+    QTemporaryDir home_;
+    std::unique_ptr<test::BoxGuard> guard_;
+    std::unique_ptr<ui::MainWindow> main_;
+};
+
+void TestReportParity::initTestCase()
+{
+    QVERIFY(settings_.isValid() && home_.isValid());
+    ui::prepareApplication();
+}
+
+void TestReportParity::init()
+{
+    settings_.clear();
+    guard_ = std::make_unique<test::BoxGuard>();
+}
+
+void TestReportParity::cleanup()
+{
+    main_.reset();
+    const bool clean = guard_->boxes.empty() && guard_->strayDialogs.isEmpty();
+    guard_.reset();
+    QVERIFY2(clean, "a message box or dialog");
+}
+
+void TestReportParity::chooseTank(const QString& topology, const QString& rm)
+{
+    ui::TankChoice c;
+    if (topology == QLatin1String("pi-l")) {
+        c.topology = analysis::OutputTopology::PiL;
+        if (rm == QLatin1String("geometric"))
+            c.image.choice = analysis::ImageChoice::GeometricMean;
+        else if (!rm.isEmpty()) {
+            c.image.choice = analysis::ImageChoice::Custom;
+            c.image.customOhms = rm.toDouble();
+        }
+    }
+    settings::setChoice(settings::Key::OutputTopology, static_cast<int>(c.topology));
+    settings::setChoice(settings::Key::OutputImage, static_cast<int>(c.image.choice));
+    settings::setNumber(settings::Key::OutputImageOhms, static_cast<double>(c.image.customOhms));
+}
+
+void TestReportParity::verifyFields(const QByteArray& csv)
+{
+    const test::CsvRead read = test::readCsv(QString::fromUtf8(csv));
+    QVERIFY2(test::fieldCountFault(read).isEmpty(), qPrintable(test::fieldCountFault(read)));
+    QVERIFY(read.records.size() > 1);
+}
+
+void TestReportParity::bandTable_data()
+{
+    QTest::addColumn<QString>("topology");
+    QTest::addColumn<QString>("rm");
+    QTest::newRow("Pi") << "pi" << "";
+    QTest::newRow("Pi-L, Rm 300") << "pi-l" << "";
+    QTest::newRow("Pi-L, geometric Rm") << "pi-l" << "geometric";
+    QTest::newRow("Pi-L, Rm 600") << "pi-l" << "600";
+}
+
+void TestReportParity::bandTable()
+{
+    QFETCH(QString, topology);
+    QFETCH(QString, rm);
+    chooseTank(topology, rm);
+    main_ = std::make_unique<ui::MainWindow>();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    action("MBandTable")->trigger();
+    auto* table = main_->findChild<ui::BandTableWindow*>(QStringLiteral("BandTable"));
+    QVERIFY(table != nullptr);
+    if (table->rows().empty())
+        QVERIFY(QSignalSpy(table, &ui::BandTableWindow::recomputed).wait(10000));
+    const QByteArray window = table->csvText().toUtf8();
+
+    QStringList arguments{QStringLiteral("--bands"), QStringLiteral("--topology"), topology};
+    if (!rm.isEmpty())
+        arguments << QStringLiteral("--rm") << rm;
+    const Output cli = runProgram(arguments, home_.path());
+    QVERIFY2(cli.code == 0, qPrintable(cli.err));
+    QCOMPARE(cli.out, window);
+    verifyFields(cli.out);
+}
+
+void TestReportParity::tank_data()
+{
+    QTest::addColumn<QString>("topology");
+    QTest::addColumn<QStringList>("options"); // the command line's
+    QTest::addColumn<bool>("highBand");
+    QTest::addColumn<bool>("shorted");
+    QTest::addColumn<int>("conductor"); // 0 AWG, 1 round wire mm, 2 tubing
+    QTest::addColumn<double>("mm");
+    QTest::addColumn<double>("pitch");
+    QTest::addColumn<double>("swr");
+    for (const QString& topology : {QStringLiteral("pi"), QStringLiteral("pi-l")}) {
+        const QByteArray t = topology.toLatin1();
+        QTest::addRow("%s, defaults", t.constData()) << topology << QStringList{} << true << false << 0 << 0.0 << 0.0
+                                                     << 2.0;
+        QTest::addRow("%s, shorted, SWR 3", t.constData())
+            << topology << QStringList{"--shorted", "--load-swr", "3"} << true << true << 0 << 0.0 << 0.0 << 3.0;
+        QTest::addRow("%s, one coil of 3 mm wire", t.constData())
+            << topology << QStringList{"--coil-diameter", "70", "--conductor", "3", "--pitch", "6"} << false << false
+            << 1 << 3.0 << 6.0 << 2.0;
+        QTest::addRow("%s, one coil of tubing, shorted, SWR 1", t.constData())
+            << topology << QStringList{"--coil-diameter", "70", "--tubing", "6.35", "--pitch", "12", "--shorted",
+                                       "--load-swr", "1"}
+            << false << true << 2 << 6.35 << 12.0 << 1.0;
+    }
+}
+
+void TestReportParity::tank()
+{
+    QFETCH(QString, topology);
+    QFETCH(QStringList, options);
+    QFETCH(bool, highBand);
+    QFETCH(bool, shorted);
+    QFETCH(int, conductor);
+    QFETCH(double, mm);
+    QFETCH(double, pitch);
+    QFETCH(double, swr);
+    chooseTank(topology, {});
+    ui::TankEntries e = ui::defaultTankEntries();
+    e.highBandCoil = highBand;
+    e.unusedTurns = shorted ? tank::UnusedTurns::Shorted : tank::UnusedTurns::Open;
+    e.loadSwr = swr;
+    if (!highBand) {
+        e.mainCoil.formDiameterMm = 70;
+        e.mainCoil.conductor = conductor == 1 ? ui::ConductorChoice::RoundWireMm : ui::ConductorChoice::Tubing;
+        e.mainCoil.diameterMm = mm;
+        e.mainCoil.pitchMm = pitch;
+    }
+    ui::saveTankEntries(e);
+    main_ = std::make_unique<ui::MainWindow>();
+    main_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    action("MTankBuilder")->trigger();
+    auto* window = main_->findChild<ui::TankWindow*>(QStringLiteral("TankBuilder"));
+    QVERIFY(window != nullptr);
+    if (window->run().rows.empty())
+        QVERIFY(QSignalSpy(window, &ui::TankWindow::recomputed).wait(10000));
+    const QByteArray csv = window->csvText().toUtf8();
+
+    const Output cli = runProgram(QStringList{QStringLiteral("--tank"), QStringLiteral("--topology"), topology} + options,
+                                  home_.path());
+    QVERIFY2(cli.code == 0, qPrintable(cli.err));
+    QCOMPARE(cli.out, csv);
+    verifyFields(cli.out);
+}
+
+QTEST_MAIN(TestReportParity)
+#include "tst_reportparity.moc"
