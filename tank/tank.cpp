@@ -5,6 +5,7 @@
 
 #include "coil.h"
 #include "coillosses.h"
+#include "partsplan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,21 @@ bool usable(const TankBand& b)
            positive(b.loadedQ) && positive(b.reOhm) && positive(b.raOhm) && nonNegative(b.ctPf) &&
            positive(b.l1Uh) && nonNegative(b.l2Uh) && nonNegative(b.rmOhm) && nonNegative(b.coilRmsAmps) &&
            nonNegative(b.coilPeakVolts) && nonNegative(b.uaVolts) && nonNegative(b.prfWatts);
+}
+
+bool variableUsable(const VariableCapacitor& v)
+{
+    return nonNegative(v.minPf) && positive(v.maxPf) && v.minPf < v.maxPf && positive(v.kv);
+}
+
+bool partsUsable(const PartsOptions& p)
+{
+    const PlateChoke& c = p.choke;
+    const bool chokeOk = c.wound ? nonNegative(c.turns) && windable(c.winding) : nonNegative(c.uh) && positive(c.q);
+    const bool resonancesOk = std::all_of(c.seriesResonancesMHz.begin(), c.seriesResonancesMHz.end(), positive);
+    const Suppressor& s = p.suppressor;
+    return variableUsable(p.tuning) && variableUsable(p.loading) && chokeOk && resonancesOk && nonNegative(s.nh) &&
+           nonNegative(s.ohm) && positive(s.ratingW) && nonNegative(p.anodeLeadNh);
 }
 
 // A chain of coils, each sized so that its far end is the tap of one band.
@@ -150,7 +166,7 @@ TankFault checkOptions(const std::vector<TankBand>& bands, const TankOptions& o,
             return TankFault::BadBand;
         }
     if (!(o.loadSwr >= 1.0) || !std::isfinite(o.loadSwr) || !nonNegative(o.tuningMinimumPf) ||
-        !positive(o.surfaceLimitWPerCm2) || (o.highBandCoil && !positive(o.highBandFromMHz)))
+        !positive(o.surfaceLimitWPerCm2) || (o.highBandCoil && !positive(o.highBandFromMHz)) || !partsUsable(o.parts))
         return TankFault::BadOptions;
     const bool piL = std::any_of(bands.begin(), bands.end(), [](const TankBand& b) { return b.l2Uh > 0.0; });
     const std::pair<bool, std::pair<CoilRole, const Winding*>> inUse[] = {
@@ -248,7 +264,6 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
             plan.warnings.push_back({TankWarningKind::UnusedTurnsResonate, i, -1, r.tapCoil, load.unusedResonanceMHz,
                                      kUnusedResonanceMargin});
 
-        double r2 = b.raOhm;
         if (b.l2Uh > 0.0 && !output.chain.empty()) {
             const Tap t2 = placeTap(output, i, b.l2Uh, b.mhz, o.unusedTurns);
             r.l2Uh = b.l2Uh;
@@ -265,7 +280,6 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
                                          l2load.surfaceLoadWPerCm2, o.surfaceLimitWPerCm2});
             const double x2 = 2.0 * std::numbers::pi * b.mhz * b.l2Uh;
             r.rmOhm = b.rmOhm > 0.0 ? b.rmOhm : b.raOhm * (1.0 + x2 * x2 / (b.raOhm * b.raOhm));
-            r2 = r.rmOhm;
         } else {
             outputTaps.push_back(kNan);
         }
@@ -281,9 +295,11 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
         q.uaVolts = b.uaVolts;
         q.mhz = {b.lowMHz, b.mhz, b.highMHz};
         const MatchRanges m = matchRanges(q);
-        r.tuningPf = m.tuningPf;
+        // The choke across the plate takes its share of the tuning capacitor, as Ct does.
+        r.tuningPf = o.parts.choke.present() ? tuningRange(b, q.l1Uh, q.l2Uh, o.loadSwr, o.parts.choke) : m.tuningPf;
         r.loadingPf = m.loadingPf;
-        r.tuningPeakVolts = m.tuningPeakVolts;
+        // Behind the blocking capacitor (shunt feed) the tuning capacitor sees the RF alone.
+        r.tuningPeakVolts = o.parts.feed == Feed::Series ? m.tuningPeakVolts : m.tuningPeakVolts - b.uaVolts;
         r.loadingPeakVolts = m.loadingPeakVolts;
         r.matchedEverywhere = m.matchedEverywhere;
         r.loadingPositive = m.loadingPositive;
@@ -291,27 +307,19 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
             plan.warnings.push_back({TankWarningKind::NoMatchWithinSwr, i, -1, r.tapCoil, 0.0, o.loadSwr});
         if (!m.loadingPositive)
             plan.warnings.push_back({TankWarningKind::LoadingNegative, i, -1, r.tapCoil, m.loadingPf.minPf, 0.0});
-        r.tuningBelowMinimum = m.tuningPf.minPf < o.tuningMinimumPf;
+        r.tuningBelowMinimum = r.tuningPf.minPf < o.tuningMinimumPf;
         if (r.tuningBelowMinimum) {
-            // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
-            const auto coilAtQ = [&](double loadedQ) {
-                const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
-                const double tap = tapForInductance(plate.chain, uh, o.unusedTurns, b.mhz);
-                if (std::isnan(tap))
-                    return kNan;
-                return tapInductanceUh(plate.chain, std::min(chainTurns(plate.chain), tenth(tap)), o.unusedTurns, b.mhz);
-            };
-            r.neededQ = neededLoadedQ(q, coilAtQ, b.loadedQ, o.tuningMinimumPf);
-            plan.warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, m.tuningPf.minPf,
+            r.neededQ = bandNeededQ(b, o.loadSwr, o.tuningMinimumPf, o.parts.choke, b.loadedQ);
+            plan.warnings.push_back({TankWarningKind::TuningBelowMinimum, i, -1, r.tapCoil, r.tuningPf.minPf,
                                      o.tuningMinimumPf});
         }
-        if (!std::isnan(m.tuningPf.minPf)) {
-            plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, m.tuningPf.minPf);
-            plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, m.tuningPf.maxPf);
+        if (!std::isnan(r.tuningPf.minPf)) {
+            plan.tuningPf.minPf = std::fmin(plan.tuningPf.minPf, r.tuningPf.minPf);
+            plan.tuningPf.maxPf = std::fmax(plan.tuningPf.maxPf, r.tuningPf.maxPf);
             plan.loadingPf.minPf = std::fmin(plan.loadingPf.minPf, m.loadingPf.minPf);
             plan.loadingPf.maxPf = std::fmax(plan.loadingPf.maxPf, m.loadingPf.maxPf);
         }
-        plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, m.tuningPeakVolts);
+        plan.tuningPeakVolts = std::fmax(plan.tuningPeakVolts, r.tuningPeakVolts);
         plan.loadingPeakVolts = std::fmax(plan.loadingPeakVolts, m.loadingPeakVolts);
         plan.bands.push_back(r);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "match.h"
+#include "partsoptions.h"
 #include "taps.h"
 #include "winding.h"
 
@@ -21,6 +22,7 @@ struct TankBand {
     double reOhm = 0;          // plate load resistance
     double raOhm = 0;          // load resistance; the SWR is taken against it
     double ctPf = 0;           // tube output capacitance and strays at the plate
+    double coutPf = 0;         // the tubes' own output capacitance, at the anode
     double l1Uh = 0;           // plate-side coil (Lo of the Pi)
     double l2Uh = 0;           // Pi-L: load-side coil; 0 for a Pi
     double rmOhm = 0;          // Pi-L: the resistance at the middle node; 0 to take it from L2 and Ra
@@ -59,6 +61,7 @@ struct TankOptions {
     double loadSwr = 2;
     double tuningMinimumPf = kDefaultTuningMinimumPf;
     double surfaceLimitWPerCm2 = kCoilSurfaceLimitWPerCm2;
+    PartsOptions parts; // the variables, feed, choke and suppressor around the tank
 };
 
 enum class TankFault {
@@ -67,7 +70,8 @@ enum class TankFault {
     BadBand,    // a band's figure is not finite, negative, or zero where it must not be (faultBand), or no
                 // coil can be wound for the bands' inductance (faultBand -1)
     BadWinding, // a winding in use is not windable (faultRole)
-    BadOptions, // SWR below 1, a negative capacitor minimum, a surface limit or high-band split not above zero
+    BadOptions, // SWR below 1, a negative capacitor minimum, a surface limit or high-band split not above zero,
+                // a variable, choke or suppressor figure out of its sense
 };
 
 enum class TankWarningKind {
@@ -128,13 +132,13 @@ struct TankBandRow {
     // The capacitors, over both band edges, the design frequency and every load up to the SWR.
     CapacitorRange tuningPf;      // the tuning capacitor itself (total at the plate less Ct)
     CapacitorRange loadingPf;
-    double tuningPeakVolts = 0;   // RF peak plus Ua
+    double tuningPeakVolts = 0;   // RF peak; plus Ua under series feed
     double loadingPeakVolts = 0;  // at the SWR, worst phase, Prf delivered
     bool matchedEverywhere = true;
     bool loadingPositive = true;
     bool tuningBelowMinimum = false;
-    double neededQ = 0;           // tuningBelowMinimum: the least loaded Q (standard Pi, its coil tapped
-                                  // here) that keeps it at the minimum; 0 none up to kMaxNeededQ
+    double neededQ = 0;           // tuningBelowMinimum: the Q this band needs (bandNeededQ, partsplan.h);
+                                  // 0 none up to kMaxNeededQ
     // The plate-side coil in use.
     double coilRmsAmps = 0;
     double coilPeakVolts = 0;

@@ -4,6 +4,7 @@
 // and its warnings.
 #include "tank/coil.h"
 #include "tank/match.h"
+#include "tank/partsplan.h"
 #include "tank/tank.h"
 #include "tank/tankband.h"
 
@@ -190,6 +191,7 @@ private slots:
     void rangesAgainstBruteForce();
     void wholeHfTank_data();
     void wholeHfTank();
+    void neededQ_data();
     void neededQ();
     void piLTank();
     void faults_data();
@@ -347,8 +349,8 @@ void TestTank::wholeHfTank()
         const double co2 = hf.states[i].Co2;
         QVERIFY2(r.tuningPf.minPf < co1 && co1 < r.tuningPf.maxPf, band + QByteArray::number(co1));
         QVERIFY2(r.loadingPf.minPf < co2 && co2 < r.loadingPf.maxPf, band + QByteArray::number(co2));
-        // The voltages of the design sheet: Co1's peak with Ua, Co2's at SWR 2.
-        QVERIFY2(near(r.tuningPeakVolts, double(hf.sheets[i].out.co1PeakWithUa), 1e-5), band);
+        // The voltages of the design sheet: Co1's RF peak (shunt feed), Co2's at SWR 2.
+        QVERIFY2(near(r.tuningPeakVolts, double(hf.sheets[i].out.co1.peakVoltage), 1e-5), band);
         QVERIFY2(near(r.loadingPeakVolts, double(hf.sheets[i].out.co2PeakSwr2), 1e-5), band);
         QVERIFY(r.matchedEverywhere && r.loadingPositive);
         QVERIFY(r.coilLossW > 0.0 && r.unloadedQ > 100.0);
@@ -364,7 +366,8 @@ void TestTank::wholeHfTank()
     QVERIFY(!hasWarning(p, TankWarningKind::CoilOverheats, -1));
     QVERIFY(!hasWarning(p, TankWarningKind::TapsClose, -1));
 
-    // Over every band: the extremes of the rows; 1977 V and 261 V as the design sheet states.
+    // Over every band: the extremes of the rows; 927 V of RF behind the blocking capacitor
+    // (1977 V with Ua under series feed) and 261 V, as the design sheet states.
     double least = 1e300;
     double most = 0;
     for (const TankBandRow& r : p.bands) {
@@ -373,32 +376,56 @@ void TestTank::wholeHfTank()
     }
     QCOMPARE(p.tuningPf.minPf, least);
     QCOMPARE(p.tuningPf.maxPf, most);
-    QCOMPARE(std::round(p.tuningPeakVolts), 1977.0);
+    QCOMPARE(std::round(p.tuningPeakVolts), 927.0);
     QCOMPARE(std::round(p.loadingPeakVolts), 261.0);
+    TankOptions series;
+    series.parts.feed = Feed::Series;
+    QCOMPARE(std::round(buildTank(hf.bands, series).tuningPeakVolts), 1977.0);
+}
+
+void TestTank::neededQ_data()
+{
+    QTest::addColumn<double>("chokeUh");
+    QTest::addColumn<double>("minimumPf");
+    QTest::newRow("no choke, 10 pF") << 0.0 << 10.0;
+    // A choke takes a little of the tuning capacitor at 28 MHz: it may come down less far.
+    QTest::newRow("100 uH choke, 12 pF") << 100.0 << 12.0;
 }
 
 void TestTank::neededQ()
 {
     // 28 MHz needs less than 10 pF at SWR 2 over 28.0-29.7 MHz. At the Q named, the
-    // standard Pi's coil, tapped on the same coil, keeps the capacitor at 10 pF or more
-    // by the brute-force search; a tenth lower it does not.
+    // standard Pi's coil keeps the tuning capacitor, the choke's share included, at the
+    // minimum or more by the brute-force search; a tenth lower it does not.
+    QFETCH(double, chokeUh);
+    QFETCH(double, minimumPf);
     const HfBands& hf = hfBands();
-    const TankPlan p = buildTank(hf.bands, TankOptions{});
+    TankOptions o;
+    o.parts.choke.uh = chokeUh;
+    o.tuningMinimumPf = minimumPf;
+    const TankPlan p = buildTank(hf.bands, o);
     const TankBandRow& r = p.bands[8];
     const TankBand& b = hf.bands[8];
     QVERIFY(r.tuningBelowMinimum);
-    QVERIFY2(r.neededQ > b.loadedQ && r.neededQ < 20.0, QByteArray::number(r.neededQ));
-    const CoilChain chain{{p.coils[0].winding, p.coils[0].turns}, {p.coils[1].winding, p.coils[1].turns}};
+    QVERIFY2(r.neededQ > b.loadedQ && r.neededQ < 25.0, QByteArray::number(r.neededQ));
+    QCOMPARE(r.neededQ, bandNeededQ(b, 2.0, minimumPf, o.parts.choke, b.loadedQ));
     auto leastAt = [&](double q) {
         // The standard Pi written out: Xc2 from Re, Ra and Q, then the coil.
         const double ratio = b.reOhm / b.raOhm;
         const double xc2 = b.raOhm * std::sqrt(ratio / (q * q + 1.0 - ratio));
         const double xl = (q * b.reOhm + b.reOhm * b.raOhm / xc2) / (q * q + 1.0);
-        const double tap = std::round(tapForInductance(chain, xl / omega(b.mhz) * 1e6, UnusedTurns::Open, b.mhz) * 10.0) / 10.0;
-        return bruteForce(request(b, tapInductanceUh(chain, tap, UnusedTurns::Open, b.mhz), 0, 2)).c1Min;
+        double least = 1e300;
+        for (const double mhz : {b.lowMHz, b.mhz, b.highMHz}) {
+            MatchRequest one = request(b, xl / omega(b.mhz) * 1e6, 0, 2);
+            one.mhz = {mhz};
+            // A lossless choke of X = wL across the plate: the capacitor makes up 1/(w^2 L).
+            const double takes = chokeUh > 0.0 ? 1e12 / (omega(mhz) * omega(mhz) * chokeUh * 1e-6) : 0.0;
+            least = std::fmin(least, bruteForce(one).c1Min + takes);
+        }
+        return least;
     };
-    QVERIFY2(leastAt(r.neededQ) >= 10.0 * 0.995, QByteArray::number(leastAt(r.neededQ)));
-    QVERIFY2(leastAt(r.neededQ - 0.1) < 10.0, QByteArray::number(leastAt(r.neededQ - 0.1)));
+    QVERIFY2(leastAt(r.neededQ) >= minimumPf * 0.995, QByteArray::number(leastAt(r.neededQ)));
+    QVERIFY2(leastAt(r.neededQ - 0.1) < minimumPf, QByteArray::number(leastAt(r.neededQ - 0.1)));
 }
 
 void TestTank::piLTank()
