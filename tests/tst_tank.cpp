@@ -4,6 +4,7 @@
 // and its warnings.
 #include "tank/coil.h"
 #include "tank/match.h"
+#include "tank/padders.h"
 #include "tank/partsplan.h"
 #include "tank/tank.h"
 #include "tank/tankband.h"
@@ -194,6 +195,7 @@ private slots:
     void neededQ_data();
     void neededQ();
     void piLTank();
+    void paddersCoverByBruteForce();
     void faults_data();
     void faults();
     void warnings_data();
@@ -452,6 +454,85 @@ void TestTank::piLTank()
     }
     // The middle node stands higher than the load: its capacitor sees more than the Pi's.
     QVERIFY(p.loadingPeakVolts > std::sqrt(2.0 * hf.bands[0].prfWatts * 2.0 * 50.0));
+}
+
+void TestTank::paddersCoverByBruteForce()
+{
+    // The start-up amplifier's HF tank with a 100 uH choke across the plate, between the
+    // default variables of 10-250 and 25-1000 pF. Each band's range found by brute
+    // force over its edges and loads (the choke's 1/(w^2 L) added at each frequency):
+    // the variable with the padder proposed covers it, or the fault named is real.
+    const HfBands& hf = hfBands();
+    TankOptions o;
+    o.parts.choke.uh = 100;
+    const TankPlan plan = buildTank(hf.bands, o);
+    const PartsPlan parts = planParts(hf.bands, plan, o);
+    QVERIFY(parts.ok);
+    int padded = 0;
+    for (std::size_t i = 0; i < hf.bands.size(); ++i) {
+        const TankBand& b = hf.bands[i];
+        const TankBandRow& r = plan.bands[i];
+        const BandParts& bp = parts.bands[i];
+        Brute all;
+        double c1Min = 1e300;
+        double c1Max = -1e300;
+        for (const double mhz : {b.lowMHz, b.mhz, b.highMHz}) {
+            MatchRequest one = request(b, r.l1AtTapUh, 0, 2);
+            one.mhz = {mhz};
+            const Brute br = bruteForce(one);
+            const double takes = 1e12 / (omega(mhz) * omega(mhz) * 100e-6);
+            c1Min = std::fmin(c1Min, br.c1Min + takes);
+            c1Max = std::fmax(c1Max, br.c1Max + takes);
+            all.c2Min = std::fmin(all.c2Min, br.c2Min);
+            all.c2Max = std::fmax(all.c2Max, br.c2Max);
+        }
+        const QByteArray band = QByteArray::fromStdString(b.name) + " MHz: ";
+        const struct {
+            const PadderChoice& choice;
+            VariableCapacitor variable;
+            double least, most;
+        } sides[] = {{bp.tuningPadder, o.parts.tuning, c1Min, c1Max}, {bp.loadingPadder, o.parts.loading, all.c2Min, all.c2Max}};
+        for (const auto& side : sides) {
+            const PadderChoice& c = side.choice;
+            switch (c.fit) {
+            case PadderFit::NotNeeded:
+            case PadderFit::Padded:
+                QVERIFY2(side.variable.minPf + c.totalPf <= side.least * 1.005, band + figures(side.least, c.totalPf));
+                QVERIFY2(side.variable.maxPf + c.totalPf >= side.most * 0.995, band + figures(side.most, c.totalPf));
+                for (const double pf : c.valuesPf)
+                    QVERIFY2(std::count(e12ValuesPf().begin(), e12ValuesPf().end(), pf) == 1, band);
+                padded += c.fit == PadderFit::Padded;
+                break;
+            case PadderFit::BelowMinimum:
+                QVERIFY2(side.least < side.variable.minPf * 1.005, band + figures(side.least, side.variable.minPf));
+                break;
+            case PadderFit::SwingTooSmall:
+                QVERIFY2(side.most - side.least > (side.variable.maxPf - side.variable.minPf) * 0.995, band);
+                break;
+            default:
+                QFAIL(band + "no range, or no standard value, where both exist");
+            }
+        }
+        // The padder sits across its node: RF peak of the plate (shunt feed) at the high edge.
+        QVERIFY(near(bp.tuningPadderAmps, 927.3 / std::sqrt(2.0) * omega(b.highMHz) * bp.tuningPadder.totalPf * 1e-12, 1e-3));
+    }
+    // At SWR 2 over 1.8-2.0 MHz the tuning capacitor must swing 311 pF, more than a
+    // 10-250 pF variable; 80 m needs a tuning padder, 40 m a loading padder; 10 m goes
+    // below the variable's 10 pF.
+    QCOMPARE(parts.bands[0].tuningPadder.fit, PadderFit::SwingTooSmall);
+    QCOMPARE(parts.bands[1].tuningPadder.fit, PadderFit::Padded);
+    QCOMPARE(parts.bands[2].loadingPadder.fit, PadderFit::Padded);
+    QCOMPARE(parts.bands[8].tuningPadder.fit, PadderFit::BelowMinimum);
+    QVERIFY(padded >= 3);
+    // The shopping list holds each value once per side, with every band that uses it.
+    for (const PadderToBuy& p : parts.padders) {
+        QVERIFY(!p.bands.empty());
+        for (const int band : p.bands) {
+            const PadderChoice& c = p.which == Variable::Tuning ? parts.bands[std::size_t(band)].tuningPadder
+                                                                : parts.bands[std::size_t(band)].loadingPadder;
+            QVERIFY(std::count(c.valuesPf.begin(), c.valuesPf.end(), p.pf) >= 1);
+        }
+    }
 }
 
 void TestTank::faults_data()
