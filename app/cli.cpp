@@ -153,11 +153,16 @@ int runTank(const Request& r, const DesignEntries& entries)
             return kBadUsage;
         }
     }
+    std::vector<analysis::BandChoice> bands = analysis::defaultBandChoices();
+    if (auto e = applyTankParts(r.parts, o, bands)) {
+        complain(usageWording(*e));
+        return kBadUsage;
+    }
     const bool piL = r.topology == analysis::OutputTopology::PiL;
     // The tank builder's own run: the HF bands, each band's coil (the Pi's Lo, or
     // the Pi-L's L1 and L2) with its current and voltage from the lossless model.
     const ui::TankRun run =
-        ui::runTank(entries, DesignState{}, analysis::defaultBandChoices(), o, {r.topology, r.image});
+        ui::runTank(entries, DesignState{}, bands, o, {r.topology, r.image});
     for (const analysis::BandRow& row : run.rows) {
         if (piL && row.outcome == analysis::BandOutcome::Designed)
             if (auto code = imageOutOfRange(r, row.piL.design))
@@ -172,7 +177,7 @@ int runTank(const Request& r, const DesignEntries& entries)
         complain(text(CliText::TankFailed).arg(tankFaultWording(run.plan, run.bands)));
         return kDesignFailed;
     }
-    return writeOut(tankTable(run.plan, piL));
+    return writeOut(tankTable(run.plan, piL, &run.parts));
 }
 
 // The design at Fr, with the loaded Qs raised as the window's clicks would.

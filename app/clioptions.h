@@ -9,6 +9,8 @@
 #include "design/entries.h"
 #include "design/networkmethod.h"
 
+#include "clitankparts.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -50,6 +52,7 @@ struct Request {
     CoilOptions coil;
     std::optional<double> loadSwr;
     bool shorted = false;
+    TankPartsRequest parts; // the parts around the tank, --tank only
 };
 
 enum class UsageFault {
@@ -75,6 +78,12 @@ enum class UsageFault {
     TwoConductors,      // --conductor and --tubing
     NotForMode,         // subject: a --tank option given for another output
     UnknownTube,        // value
+    BadCapacitorRange,  // subject, value: not MIN:MAX:KV
+    BadBandQ,           // value, low, high: the Q's range
+    UnknownBand,        // value: the band, low: the bands there are
+    BadFeed,            // value: not shunt nor series
+    WindingPitch,       // subject: the pitch option, value: the pitch, low: the conductor's diameter
+    WindingConductors,  // subject, value: the two conductor options given together
 };
 
 struct UsageError {

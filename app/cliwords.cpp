@@ -3,6 +3,7 @@
 #include "echo.h"
 #include "tubesource.h"
 
+#include "ui/common/partstexts.h"
 #include "ui/common/texts.h"
 
 #include <QStringList>
@@ -37,6 +38,30 @@ QString helpText(const QString& program)
         {"--pitch MM", CliText::HelpPitch},
         {"--load-swr SWR", CliText::HelpLoadSwr},
         {"--shorted", CliText::HelpShorted},
+    };
+    const std::pair<const char*, ui::PartsText> partsOptions[] = {
+        {"--high-coil-diameter MM", ui::PartsText::HelpHighCoilDiameter},
+        {"--high-conductor MM", ui::PartsText::HelpHighConductor},
+        {"--high-tubing MM", ui::PartsText::HelpHighTubing},
+        {"--high-pitch MM", ui::PartsText::HelpHighPitch},
+        {"--high-from MHZ", ui::PartsText::HelpHighFrom},
+        {"--l2-coil-diameter MM", ui::PartsText::HelpL2CoilDiameter},
+        {"--l2-conductor MM", ui::PartsText::HelpL2Conductor},
+        {"--l2-tubing MM", ui::PartsText::HelpL2Tubing},
+        {"--l2-pitch MM", ui::PartsText::HelpL2Pitch},
+        {"--band-q BAND=Q", ui::PartsText::HelpBandQ},
+        {"--feed shunt|series", ui::PartsText::HelpFeed},
+        {"--tuning-range MIN:MAX:KV", ui::PartsText::HelpTuningRange},
+        {"--loading-range MIN:MAX:KV", ui::PartsText::HelpLoadingRange},
+        {"--choke-uh UH", ui::PartsText::HelpChokeUh},
+        {"--choke-q Q", ui::PartsText::HelpChokeQ},
+        {"--choke-resonance MHZ", ui::PartsText::HelpChokeResonance},
+        {"--suppressor-nh NH", ui::PartsText::HelpSuppressorNh},
+        {"--suppressor-ohm OHMS", ui::PartsText::HelpSuppressorOhm},
+        {"--suppressor-watts W", ui::PartsText::HelpSuppressorWatts},
+        {"--anode-lead-nh NH", ui::PartsText::HelpAnodeLead},
+    };
+    const std::pair<const char*, CliText> closing[] = {
         {"--help", CliText::HelpHelp},
         {"--version", CliText::HelpVersion},
     };
@@ -48,6 +73,11 @@ QString helpText(const QString& program)
             line = line.arg(names.join(QLatin1String(", ")));
         out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(26) + line + QLatin1Char('\n');
     }
+    for (const auto& [option, help] : partsOptions)
+        out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(25) + QLatin1Char(' ') + ui::text(help) +
+               QLatin1Char('\n');
+    for (const auto& [option, help] : closing)
+        out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(26) + text(help) + QLatin1Char('\n');
     return out + QLatin1Char('\n') + text(CliText::HelpExitCodes) + QLatin1Char('\n');
 }
 
@@ -84,6 +114,12 @@ QString usageWording(const UsageError& e)
     case UsageFault::BadChoice: return text(CliText::BadChoice).arg(subject, value, low, high);
     case UsageFault::TwoConductors: return text(CliText::TwoConductors);
     case UsageFault::NotForMode: return text(CliText::NotForMode).arg(subject);
+    case UsageFault::BadCapacitorRange: return ui::text(ui::PartsText::BadCapacitorRange).arg(subject, value);
+    case UsageFault::BadBandQ: return ui::text(ui::PartsText::BadBandQ).arg(value, low, high);
+    case UsageFault::UnknownBand: return ui::text(ui::PartsText::UnknownBand).arg(value, low);
+    case UsageFault::BadFeed: return ui::text(ui::PartsText::BadFeed).arg(value);
+    case UsageFault::WindingPitch: return ui::text(ui::PartsText::WindingPitch).arg(subject, value, low);
+    case UsageFault::WindingConductors: return ui::text(ui::PartsText::WindingConductors).arg(subject, value);
     case UsageFault::UnknownTube: {
         QStringList names;
         for (const std::string& n : tubeNames())

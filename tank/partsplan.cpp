@@ -102,6 +102,11 @@ PartsPlan planParts(const std::vector<TankBand>& bands, const TankPlan& plan, co
     const PartsOptions& p = o.parts;
     PartsPlan out;
     out.feed = p.feed;
+    out.tuning = p.tuning;
+    out.loading = p.loading;
+    out.choke = p.choke;
+    out.suppressor = p.suppressor;
+    out.anodeLeadNh = p.anodeLeadNh;
     if (!plan.ok() || plan.bands.size() != bands.size())
         return out;
     out.ok = true;

@@ -58,6 +58,12 @@ struct PadderToBuy {
 struct PartsPlan {
     bool ok = false;               // false: the tank plan was not built
     Feed feed = Feed::Shunt;
+    // The parts entered, for the summary to state.
+    VariableCapacitor tuning;
+    VariableCapacitor loading;
+    PlateChoke choke;
+    Suppressor suppressor;
+    double anodeLeadNh = 0;
     std::vector<BandParts> bands;  // as the tank plan's
     std::vector<PadderToBuy> padders;
     double tuningPeakVolts = 0;

@@ -66,6 +66,7 @@ TankRun runTank(const DesignEntries& entries, const DesignState& before,
         run.rowOfBand.push_back(i);
     }
     run.plan = tank::buildTank(run.bands, options);
+    run.parts = tank::planParts(run.bands, run.plan, options);
     return run;
 }
 

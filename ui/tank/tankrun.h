@@ -9,6 +9,7 @@
 #include "analysis/bandrunner.h"
 #include "design/designstate.h"
 #include "design/entries.h"
+#include "tank/partsplan.h"
 #include "tank/tank.h"
 
 #include <cstddef>
@@ -22,6 +23,7 @@ struct TankRun {
     std::vector<std::size_t> rowOfBand;  // each band's row
     std::vector<std::size_t> leftOut;    // rows with no design, or none the sheet could analyse
     tank::TankPlan plan;
+    tank::PartsPlan parts; // the padders and the plate circuit, per band of the plan
 };
 
 // With the Pi-L chosen, each band's plate coil is the Pi-L's L1 (tapped on the

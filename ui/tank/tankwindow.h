@@ -27,6 +27,7 @@ namespace anodyne::ui {
 
 class BandPlan;
 class CoilDrawing;
+class PartsPanel;
 class WindingEditor;
 
 class TankWindow : public QWidget {
@@ -79,6 +80,7 @@ private:
     QTableWidget* table_ = nullptr;
     QListWidget* warnings_ = nullptr;
     QLabel* summary_ = nullptr;
+    PartsPanel* parts_ = nullptr; // the variables, feed, choke and suppressor, and their figures per band
     CoilDrawing* drawing_ = nullptr;
     QTimer* pending_ = nullptr;
 };
