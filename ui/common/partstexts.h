@@ -30,7 +30,7 @@ enum class PartsText {
     // The tank builder's entries.
     PartsTab, VariablesGroup, TuningVariable, LoadingVariable, MinimumPf, MaximumPf, RatingKv, FeedCaption,
     ShuntFeed, SeriesFeed, ChokeGroup, ChokeInductance, ChokeQ, ChokeResonances, SuppressorGroup, SuppressorNh,
-    SuppressorOhm, SuppressorRating, AnodeLead, NoneEntered,
+    SuppressorOhm, SuppressorRating, AnodeLead,
     // The summary's shopping list.
     ShoppingTitle, ShopVariable, ShopPadder, ShopBlocking, ShopChoke, ShopChokeNone, ShopSuppressor,
     ShopSuppressorNone, ShopVhf, ShopTaps, FeedShuntNote, FeedSeriesNote, ShopPlateCircuitModel,

@@ -81,7 +81,6 @@ constexpr std::array kPartsTexts{
     std::pair{PartsText::SuppressorOhm, QT_TRANSLATE_NOOP("TankParts", "Resistor, Ohm")},
     std::pair{PartsText::SuppressorRating, QT_TRANSLATE_NOOP("TankParts", "Resistor rating, W")},
     std::pair{PartsText::AnodeLead, QT_TRANSLATE_NOOP("TankParts", "Anode lead, nH")},
-    std::pair{PartsText::NoneEntered, QT_TRANSLATE_NOOP("TankParts", "none")},
     std::pair{PartsText::ShoppingTitle, QT_TRANSLATE_NOOP("TankParts", "Shopping list")},
     std::pair{PartsText::ShopVariable, QT_TRANSLATE_NOOP("TankParts", "%1 variable %2 to %3 pF, %4 kV: it sees %5 V peak")},
     std::pair{PartsText::ShopPadder, QT_TRANSLATE_NOOP("TankParts", "Padder beside the %1: %2 pF, %3 V peak, %4 A RMS, on %5 MHz")},
