@@ -128,9 +128,12 @@ PartsPlan planParts(const std::vector<TankBand>& bands, const TankPlan& plan, co
         addPadders(out.padders, Variable::Tuning, bp.tuningPadder, bp.tuningPeakVolts, bp.tuningPadderAmps, band);
         addPadders(out.padders, Variable::Loading, bp.loadingPadder, bp.loadingPeakVolts, bp.loadingPadderAmps,
                    band);
+        // The tank plan already says where the tuning capacitor goes below the same minimum, with the Q it needs.
+        const bool saidByTank = row.tuningBelowMinimum && plan.tuningMinimumPf == p.tuning.minPf;
         for (const auto& [which, choice] :
              {std::pair{Variable::Tuning, &bp.tuningPadder}, std::pair{Variable::Loading, &bp.loadingPadder}})
-            if (!choice->covers())
+            if (!choice->covers() &&
+                !(saidByTank && which == Variable::Tuning && choice->fit == PadderFit::BelowMinimum))
                 out.warnings.push_back(
                     {PartsWarningKind::NoPadder, band, which, choice->fit, choice->value, choice->limit});
 
@@ -152,7 +155,7 @@ PartsPlan planParts(const std::vector<TankBand>& bands, const TankPlan& plan, co
                                         PadderFit::NotNeeded, out.chokeSelfResonanceMHz, kChokeResonanceMargin});
             if (bp.choke.rmsAmps > kChokeCurrentShare * bp.plateRmsAmps)
                 out.warnings.push_back({PartsWarningKind::ChokeCurrent, band, Variable::Tuning, PadderFit::NotNeeded,
-                                        bp.choke.rmsAmps, kChokeCurrentShare * bp.plateRmsAmps});
+                                        bp.choke.rmsAmps, bp.plateRmsAmps});
         }
         if (p.suppressor.present() && bp.suppressor.lossW > p.suppressor.ratingW)
             out.warnings.push_back({PartsWarningKind::SuppressorOverRating, band, Variable::Tuning,

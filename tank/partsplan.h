@@ -26,11 +26,12 @@ struct BandParts {
 };
 
 enum class PartsWarningKind {
-    NoPadder,            // band, which; value/limit from the choice, fit in padderFit
+    NoPadder,            // band, which; value/limit from the choice, fit in padderFit (not for a tuning
+                         // capacitor below the tank plan's own minimum: the plan says so with the Q it needs)
     VariableVoltage,     // which; value: peak volts, limit: the rating in volts
     ChokeSeriesResonance, // band; value: the measured resonance in MHz, limit: the margin
     ChokeSelfResonance,  // band; value: the computed parallel resonance in MHz, limit: the margin
-    ChokeCurrent,        // band; value: the choke's RMS current, limit: 10 % of the plate's
+    ChokeCurrent,        // band; value: the choke's RMS current, over kChokeCurrentShare of limit: the plate's
     SuppressorOverRating, // band; value: W in R, limit: the rating
 };
 

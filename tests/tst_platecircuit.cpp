@@ -308,6 +308,9 @@ void TestPlateCircuit::warnings()
         found = true;
         switch (kind) {
         case PartsWarningKind::ChokeCurrent:
+            QVERIFY(w.value > 0.1 * w.limit);
+            QCOMPARE(w.limit, p.bands[std::size_t(w.band)].plateRmsAmps);
+            break;
         case PartsWarningKind::SuppressorOverRating:
         case PartsWarningKind::VariableVoltage:
             QVERIFY(w.value > w.limit);

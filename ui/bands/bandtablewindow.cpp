@@ -10,6 +10,9 @@
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
+#include "ui/tank/partspanel.h"
+#include "ui/tank/tankrun.h"
+#include "ui/tank/tanksettings.h"
 
 #include "design/numericfield.h"
 #include "design/numtext.h"
@@ -268,18 +271,26 @@ void BandTableWindow::setTuningCapacitorQs()
     const DesignEntries entries = entries_();
     const TankChoice tank = tankChoice();
     const char separator = userDecimalSeparator();
+    // The Q this band needs, by the tank builder's own rule: over the band's edges and
+    // every load up to the builder's SWR, its plate choke across the plate.
+    const double swr = loadTankEntries().loadSwr;
+    const tank::PlateChoke choke = loadPartsOptions().choke;
     std::vector<analysis::BandChoice> choices = plan_.choices();
     tuningNotes_.assign(choices.size(), QString());
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (!choices[i].included)
             continue;
-        const auto q = analysis::leastOutputQ(entries, before_, choices[i].mhz, co1MinimumPf(), tank.topology,
-                                              tank.image);
-        if (q)
-            choices[i].outputQ = *q;
+        const analysis::BandRow row = analysis::runBand(entries, before_, choices[i].band, choices[i].mhz,
+                                                        co1MinimumPf(), tank.topology, tank.image);
+        const std::optional<tank::TankBand> band = tankBandOf(row, &choices[i], tank);
+        const double q = band ? tank::bandNeededQ(*band, swr, static_cast<double>(co1MinimumPf()), choke,
+                                                  static_cast<double>(entries.Qol))
+                              : 0.0;
+        if (q > 0.0)
+            choices[i].outputQ = static_cast<long double>(q);
         else
             tuningNotes_[i] = text(T::NoTuningQ)
-                                  .arg(qs(generalText(fieldSpec(Field::Qol).maximum, separator)),
+                                  .arg(qs(generalText(static_cast<long double>(tank::kMaxNeededQ), separator)),
                                        qs(generalText(co1MinimumPf(), separator)));
     }
     plan_.setChoices(choices);

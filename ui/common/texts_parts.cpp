@@ -60,7 +60,7 @@ constexpr std::array kPartsTexts{
     std::pair{PartsText::WarnVariableVoltage, QT_TRANSLATE_NOOP("TankParts", "the %1 sees %2 V peak, more than its rating of %3 V")},
     std::pair{PartsText::WarnChokeSeriesResonance, QT_TRANSLATE_NOOP("TankParts", "the choke's series resonance at %1 MHz lies within 25 % of the band's edges")},
     std::pair{PartsText::WarnChokeSelfResonance, QT_TRANSLATE_NOOP("TankParts", "the choke's own resonance at %1 MHz lies within 25 % of the band's edges")},
-    std::pair{PartsText::WarnChokeCurrent, QT_TRANSLATE_NOOP("TankParts", "the choke carries %1 A, more than a tenth of the plate's RF current (%2 A)")},
+    std::pair{PartsText::WarnChokeCurrent, QT_TRANSLATE_NOOP("TankParts", "the choke carries %1 A, more than a tenth of the plate's RF current of %2 A")},
     std::pair{PartsText::WarnSuppressorHot, QT_TRANSLATE_NOOP("TankParts", "the suppressor's resistor dissipates %1 W, more than its %2 W")},
     std::pair{PartsText::PartsTab, QT_TRANSLATE_NOOP("TankParts", "Parts")},
     std::pair{PartsText::VariablesGroup, QT_TRANSLATE_NOOP("TankParts", "Variable capacitors")},

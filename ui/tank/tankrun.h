@@ -13,6 +13,7 @@
 #include "tank/tank.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace anodyne::ui {
@@ -25,6 +26,12 @@ struct TankRun {
     tank::TankPlan plan;
     tank::PartsPlan parts; // the padders and the plate circuit, per band of the plan
 };
+
+// A band of the runner as the tank builder takes it: the Pi's (or with the Pi-L chosen
+// the Pi-L's) coils, its coil's current and voltage from the lossless model, and the
+// choice's edges; none where the row has no design the sheet can analyse.
+std::optional<tank::TankBand> tankBandOf(const analysis::BandRow& row, const analysis::BandChoice* choice,
+                                         const TankChoice& output);
 
 // With the Pi-L chosen, each band's plate coil is the Pi-L's L1 (tapped on the
 // coils as for the Pi) and its L2 a coil of its own; the capacitor ranges are

@@ -1929,8 +1929,8 @@ Achten Sie auf Updates.</translation>
         <translation>die Eigenresonanz der Drossel bei %1 MHz liegt innerhalb 25 % der Bandgrenzen</translation>
     </message>
     <message>
-        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current (%2 A)</source>
-        <translation>die Drossel führt %1 A, mehr als ein Zehntel des HF-Anodenstroms (%2 A)</translation>
+        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current of %2 A</source>
+        <translation>die Drossel führt %1 A, mehr als ein Zehntel des HF-Anodenstroms von %2 A</translation>
     </message>
     <message>
         <source>the suppressor&apos;s resistor dissipates %1 W, more than its %2 W</source>

@@ -1929,8 +1929,8 @@ Check updates.</source>
         <translation>собственный резонанс дросселя на %1 МГц лежит в пределах 25 % от краёв диапазона</translation>
     </message>
     <message>
-        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current (%2 A)</source>
-        <translation>через дроссель течёт %1 А, больше десятой части анодного тока ВЧ (%2 А)</translation>
+        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current of %2 A</source>
+        <translation>через дроссель течёт %1 А, больше десятой части анодного тока ВЧ %2 А</translation>
     </message>
     <message>
         <source>the suppressor&apos;s resistor dissipates %1 W, more than its %2 W</source>
