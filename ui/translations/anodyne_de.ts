@@ -197,16 +197,16 @@ Achten Sie auf Updates.</translation>
         <translation>Güte für den Abstimmkondensator</translation>
     </message>
     <message>
-        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Setzt die Güte Ausgang jedes angehakten Bandes auf den kleinsten Wert – in Schritten von 0,5 ab Qol des Hauptfensters –, bei dem der Abstimmkondensator mindestens seine Anfangskapazität behält.</translation>
-    </message>
-    <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
         <translation>mit keiner Güte Ausgang bis %1 bleibt der Abstimmkondensator bei %2 pF oder mehr</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
         <translation>Güte Ausgang: Geben Sie eine eigene Güte für das Band ein; eine kursiv dargestellte Güte ist Qol des Hauptfensters. Leeren Sie die Zelle, um zu Qol zurückzukehren.</translation>
+    </message>
+    <message>
+        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.1 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum over the band&apos;s edges and every load up to the tank builder&apos;s SWR, its plate choke included: the Q the tank builder names.</source>
+        <translation>Setzt die Ausgangsgüte jedes angehakten Bandes auf die kleinste, in Schritten von 0,1 ab Qol des Hauptfensters, die den Abstimmkondensator über die Bandgrenzen und jede Last bis zum SWV des Tankkreis-Aufbaus auf oder über dem Minimum hält, die Anodendrossel eingerechnet: die Güte, die der Tankkreis-Aufbau nennt.</translation>
     </message>
 </context>
 <context>

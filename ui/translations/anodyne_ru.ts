@@ -197,16 +197,16 @@ Check updates.</source>
         <translation>Q по конденсатору настройки</translation>
     </message>
     <message>
-        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Устанавливает для каждого отмеченного диапазона наименьшую добротность выходного контура (с шагом 0,5 начиная с Qol главного окна), при которой ёмкость конденсатора настройки не меньше начальной.</translation>
-    </message>
-    <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
         <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2 пФ</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
         <translation>Q выхода: введите собственную добротность для диапазона; добротность курсивом — это Qol главного окна. Очистите ячейку, чтобы вернуться к Qol.</translation>
+    </message>
+    <message>
+        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.1 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum over the band&apos;s edges and every load up to the tank builder&apos;s SWR, its plate choke included: the Q the tank builder names.</source>
+        <translation>Устанавливает выходную добротность каждого отмеченного диапазона равной наименьшей, с шагом 0,1 от Qol главного окна, при которой конденсатор настройки не опускается ниже минимума на краях диапазона и при любой нагрузке до КСВ конструктора контура, с учётом анодного дросселя: ту добротность, которую называет конструктор контура.</translation>
     </message>
 </context>
 <context>
