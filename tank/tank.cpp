@@ -191,6 +191,7 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& o)
     plan.tuningMinimumPf = o.tuningMinimumPf;
     plan.surfaceLimitWPerCm2 = o.surfaceLimitWPerCm2;
     plan.unusedTurns = o.unusedTurns;
+    plan.feed = o.parts.feed;
     plan.fault = checkOptions(bands, o, plan);
     if (!plan.ok())
         return plan;

@@ -166,6 +166,7 @@ struct TankPlan {
     double tuningMinimumPf = 0;
     double surfaceLimitWPerCm2 = 0;
     UnusedTurns unusedTurns = UnusedTurns::Open;
+    Feed feed = Feed::Shunt; // whether the tuning peak includes Ua
 
     bool ok() const { return fault == TankFault::None; }
 };

@@ -34,6 +34,7 @@ enum class PartsText {
     // The summary's shopping list.
     ShoppingTitle, ShopVariable, ShopPadder, ShopBlocking, ShopChoke, ShopChokeNone, ShopSuppressor,
     ShopSuppressorNone, ShopVhf, ShopTaps, FeedShuntNote, FeedSeriesNote, ShopPlateCircuitModel,
+    SummaryTuningShunt, SummaryTuningSeries,
 };
 
 QString text(PartsText which);

@@ -96,6 +96,8 @@ constexpr std::array kPartsTexts{
     std::pair{PartsText::ShopPlateCircuitModel, QT_TRANSLATE_NOOP("TankParts", "Padders: standard E12 values, the variable plus the padder covering the band's edges and every load up to the SWR, "
         "rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band's design frequency; the choke across the plate, "
         "the suppressor between the anode (Cout) and the network; the blocking capacitor's least value keeps its reactance at 5 % of Re on the lowest band.")},
+    std::pair{PartsText::SummaryTuningShunt, QT_TRANSLATE_NOOP("TankParts", "Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate's DC kept off by the blocking capacitor).")},
+    std::pair{PartsText::SummaryTuningSeries, QT_TRANSLATE_NOOP("TankParts", "Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate's DC included).")},
 };
 
 constexpr bool inOrder()

@@ -1,6 +1,8 @@
 // What to buy and wind, from a built tank.
 #include "ui/tank/tanktext.h"
 
+#include "ui/common/partstexts.h"
+
 #include "design/numtext.h"
 
 #include <algorithm>
@@ -27,7 +29,9 @@ QStringList tankSummary(const tank::TankPlan& plan, char separator, Wording word
     const bool piL = std::any_of(plan.bands.begin(), plan.bands.end(),
                                  [](const tank::TankBandRow& b) { return b.l2Uh > 0; });
     lines << word(piL ? T::SummaryPiL : T::SummaryPiOnly, wording);
-    lines << word(T::SummaryTuning, wording)
+    // The feed decides whether the tuning capacitor carries the plate's DC.
+    lines << text(plan.feed == tank::Feed::Series ? PartsText::SummaryTuningSeries : PartsText::SummaryTuningShunt,
+                  wording)
                  .arg(fixed(plan.tuningPf.minPf, 1, separator), fixed(plan.tuningPf.maxPf, 1, separator),
                       fixed(plan.tuningPeakVolts, 0, separator));
     lines << word(T::SummaryLoading, wording)

@@ -2064,6 +2064,14 @@ Achten Sie auf Updates.</translation>
         <source>Padders: standard E12 values, the variable plus the padder covering the band&apos;s edges and every load up to the SWR, rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band&apos;s design frequency; the choke across the plate, the suppressor between the anode (Cout) and the network; the blocking capacitor&apos;s least value keeps its reactance at 5 % of Re on the lowest band.</source>
         <translation>Padder: Normwerte der Reihe E12; Drehko plus Padder decken die Bandgrenzen und jede Last bis zum SWV ab, bemessen für die ungünstigste. Anodenkreis: verlustloser Tankkreis, auf Re bei der Entwurfsfrequenz jedes Bandes abgestimmt; die Drossel parallel zur Anode, der Parasitenkiller zwischen Anode (Cout) und Netzwerk; der kleinste Wert des Trennkondensators hält seinen Blindwiderstand im untersten Band bei 5 % von Re.</translation>
     </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate&apos;s DC kept off by the blocking capacitor).</source>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (nur HF: Parallelspeisung, die Anodengleichspannung hält der Trennkondensator fern).</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate&apos;s DC included).</source>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (Serienspeisung: Anodengleichspannung eingerechnet).</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -2064,6 +2064,14 @@ Check updates.</source>
         <source>Padders: standard E12 values, the variable plus the padder covering the band&apos;s edges and every load up to the SWR, rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band&apos;s design frequency; the choke across the plate, the suppressor between the anode (Cout) and the network; the blocking capacitor&apos;s least value keeps its reactance at 5 % of Re on the lowest band.</source>
         <translation>Доп. конденсаторы: номиналы ряда E12; КПЕ с доп. конденсатором перекрывает края диапазона и любую нагрузку до заданного КСВ, номиналы по худшему случаю. Анодная цепь: контур без потерь, настроенный на Re на расчётной частоте каждого диапазона; дроссель параллельно аноду, антипаразитная цепочка между анодом (Cout) и контуром; наименьшая ёмкость разделительного конденсатора даёт реактивное сопротивление 5 % от Re на нижнем диапазоне.</translation>
     </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate&apos;s DC kept off by the blocking capacitor).</source>
+        <translation>Конденсатор настройки: %1–%2 пФ, %3 В пик (только ВЧ: параллельное питание, постоянное анодное напряжение отделено разделительным конденсатором).</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate&apos;s DC included).</source>
+        <translation>Конденсатор настройки: %1–%2 пФ, %3 В пик (последовательное питание: с учётом постоянного анодного напряжения).</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
