@@ -1854,11 +1854,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Padder C1 (pF)</source>
-        <translation>Padder C1 (pF)</translation>
+        <translation>Parallel-C zu C1 (pF)</translation>
     </message>
     <message>
         <source>Padder C2 (pF)</source>
-        <translation>Padder C2 (pF)</translation>
+        <translation>Parallel-C zu C2 (pF)</translation>
     </message>
     <message>
         <source>Blocking current (A RMS)</source>
