@@ -1,5 +1,7 @@
 #include "clitables.h"
 
+#include "ui/common/partstexts.h"
+
 #include "analysis/soundness.h"
 #include "ui/bands/bandtext.h"
 #include "ui/common/texts.h"
@@ -46,6 +48,37 @@ QString warningNote(const tank::TankWarning& w, const tank::TankPlan& plan)
     case TankWarningKind::LoadingNegative: return english(CliText::WarnLoadingNegative).arg(number(w.value));
     }
     return {};
+}
+
+QStringList partsColumns()
+{
+    QStringList out;
+    for (ui::PartsText c : {ui::PartsText::ColumnPadderC1, ui::PartsText::ColumnPadderC2,
+                            ui::PartsText::ColumnBlockingCurrent, ui::PartsText::ColumnChokeCurrent,
+                            ui::PartsText::ColumnSuppressorDissipation})
+        out << ui::sourceText(c);
+    return out;
+}
+
+// A padder as E12 values joined by "+" (two in parallel), 0 for none, empty where none covers the
+// band; the choke's and the suppressor's figures empty where none is entered.
+QString padderCell(const tank::PadderChoice& c)
+{
+    if (!c.covers())
+        return {};
+    QStringList values;
+    for (const double pf : c.valuesPf)
+        values << QString::number(pf, 'g', 4);
+    return values.isEmpty() ? QStringLiteral("0") : values.join(QLatin1Char('+'));
+}
+
+QStringList partsCells(const tank::PartsPlan& p, std::size_t i)
+{
+    const tank::BandParts& b = p.bands[i];
+    return {padderCell(b.tuningPadder), padderCell(b.loadingPadder),
+            p.feed == tank::Feed::Shunt ? fixed(b.blockingRmsAmps, 2) : QString(),
+            p.choke.present() ? fixed(b.choke.rmsAmps, 3) : QString(),
+            p.suppressor.present() ? fixed(b.suppressor.lossW, 2) : QString()};
 }
 
 } // namespace
@@ -118,7 +151,7 @@ BandsTable bandsTable(const std::vector<analysis::BandRow>& rows, analysis::Outp
     return t;
 }
 
-QString tankTable(const tank::TankPlan& plan, bool piL)
+QString tankTable(const tank::TankPlan& plan, bool piL, const tank::PartsPlan* parts)
 {
     QStringList header;
     for (CliText c : {CliText::ColumnBand, CliText::ColumnFrequency, CliText::ColumnLowEdge, CliText::ColumnHighEdge,
@@ -129,6 +162,9 @@ QString tankTable(const tank::TankPlan& plan, bool piL)
         header << english(c);
     if (piL)
         header << english(CliText::ColumnL2) << english(CliText::ColumnL2Tap);
+    const bool withParts = parts && parts->ok && parts->bands.size() == plan.bands.size();
+    if (withParts)
+        header << partsColumns();
     header << english(CliText::ColumnNote);
     QString out = csvLine(header);
     for (std::size_t i = 0; i < plan.bands.size(); ++i) {
@@ -156,6 +192,12 @@ QString tankTable(const tank::TankPlan& plan, bool piL)
         for (const tank::TankWarning& w : plan.warnings)
             if (w.band == static_cast<int>(i))
                 note = joined(note, warningNote(w, plan));
+        if (withParts) {
+            cells << partsCells(*parts, i);
+            for (const tank::PartsWarning& w : parts->warnings)
+                if (w.band == static_cast<int>(i))
+                    note = joined(note, ui::partsWarningText(w, {}, Wording::English));
+        }
         cells << note;
         out += csvLine(cells);
     }

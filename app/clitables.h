@@ -4,6 +4,7 @@
 #pragma once
 
 #include "analysis/bandrunner.h"
+#include "tank/partsplan.h"
 #include "tank/tank.h"
 #include "ui/common/texts.h"
 
@@ -33,8 +34,9 @@ struct BandsTable {
 BandsTable bandsTable(const std::vector<analysis::BandRow>& rows, analysis::OutputTopology topology,
                       double conductionDegrees);
 
-// The tank's per-band table as --tank prints it; L2 and its tap for a Pi-L.
-QString tankTable(const tank::TankPlan& plan, bool piL);
+// The tank's per-band table as --tank prints it; L2 and its tap for a Pi-L; with the
+// parts, each band's padders, blocking, choke and suppressor figures and their warnings.
+QString tankTable(const tank::TankPlan& plan, bool piL, const tank::PartsPlan* parts = nullptr);
 
 // Why a tank cannot be built, with the band or coil at fault.
 QString tankFaultWording(const tank::TankPlan& plan, const std::vector<tank::TankBand>& bands);

@@ -20,6 +20,7 @@
 #include "ui/common/windowfit.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/presenter.h"
+#include "ui/tank/partstext.h"
 #include "ui/tank/tanktext.h"
 #include "ui/tank/tankwindow.h"
 
@@ -493,8 +494,13 @@ void TestTankWindow::entryRecomputes()
     change(options);
     const tank::TankPlan want = tank::buildTank(hfBandsApart(), options);
     QCOMPARE(tank_->csvText(), ui::tankCsv(want));
-    QCOMPARE(tank_->summaryLines(), ui::tankSummary(want, '.'));
-    QVERIFY(tank_->csvText() != before || tank_->summaryLines() != ui::tankSummary(tank::buildTank(hfBandsApart(), {}), '.'));
+    // The summary: the tank's own lines, then a blank line, the title and the shopping list.
+    const QStringList summary = tank_->summaryLines();
+    const QStringList tankLines = ui::tankSummary(want, '.');
+    QCOMPARE(summary.mid(0, tankLines.size()), tankLines);
+    QCOMPARE(summary.mid(tankLines.size() + 2),
+             ui::partsShoppingList(want, tank::planParts(hfBandsApart(), want, options), '.'));
+    QVERIFY(tank_->csvText() != before || tankLines != ui::tankSummary(tank::buildTank(hfBandsApart(), {}), '.'));
 }
 
 // The main window's entries changed: the tank follows, once for several changes.

@@ -28,6 +28,28 @@ std::optional<tank::TankBand> piLBand(const analysis::BandRow& row, const analys
 
 } // namespace
 
+std::optional<tank::TankBand> tankBandOf(const analysis::BandRow& row, const analysis::BandChoice* choice,
+                                         const TankChoice& output)
+{
+    const analysis::DesignAnalysis sheet = row.outcome == analysis::BandOutcome::Designed
+                                               ? analysis::analyseDesign(row.result.state)
+                                               : analysis::DesignAnalysis{};
+    if (!sheet.valid)
+        return std::nullopt;
+    std::optional<tank::TankBand> band;
+    if (output.piL())
+        band = piLBand(row, output.image);
+    else
+        band = tank::piTankBand(row.result.state, row.band, static_cast<double>(sheet.out.lo.rmsCurrent),
+                                static_cast<double>(sheet.out.lo.peakVoltage));
+    // The plan's own edges where it gives them (the band table may hold others than the list's).
+    if (band && choice && choice->lowMhz > 0 && choice->highMhz >= choice->lowMhz) {
+        band->lowMHz = static_cast<double>(choice->lowMhz);
+        band->highMHz = static_cast<double>(choice->highMhz);
+    }
+    return band;
+}
+
 TankRun runTank(const DesignEntries& entries, const DesignState& before,
                 const std::vector<analysis::BandChoice>& choices, const tank::TankOptions& options,
                 const TankChoice& output)
@@ -40,32 +62,17 @@ TankRun runTank(const DesignEntries& entries, const DesignState& before,
         if (c.included)
             included.push_back(&c);
     for (std::size_t i = 0; i < run.rows.size(); ++i) {
-        const analysis::BandRow& row = run.rows[i];
-        const analysis::DesignAnalysis sheet = row.outcome == analysis::BandOutcome::Designed
-                                                   ? analysis::analyseDesign(row.result.state)
-                                                   : analysis::DesignAnalysis{};
-        if (!sheet.valid) {
+        const std::optional<tank::TankBand> band =
+            tankBandOf(run.rows[i], i < included.size() ? included[i] : nullptr, output);
+        if (!band) {
             run.leftOut.push_back(i);
             continue;
         }
-        std::optional<tank::TankBand> piL;
-        if (output.piL() && !(piL = piLBand(row, output.image))) {
-            run.leftOut.push_back(i);
-            continue;
-        }
-        tank::TankBand band =
-            piL ? *piL
-                : tank::piTankBand(row.result.state, row.band, static_cast<double>(sheet.out.lo.rmsCurrent),
-                                   static_cast<double>(sheet.out.lo.peakVoltage));
-        // The plan's own edges where it gives them (the band table may hold others than the list's).
-        if (i < included.size() && included[i]->lowMhz > 0 && included[i]->highMhz >= included[i]->lowMhz) {
-            band.lowMHz = static_cast<double>(included[i]->lowMhz);
-            band.highMHz = static_cast<double>(included[i]->highMhz);
-        }
-        run.bands.push_back(band);
+        run.bands.push_back(*band);
         run.rowOfBand.push_back(i);
     }
     run.plan = tank::buildTank(run.bands, options);
+    run.parts = tank::planParts(run.bands, run.plan, options);
     return run;
 }
 

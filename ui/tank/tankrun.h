@@ -9,9 +9,11 @@
 #include "analysis/bandrunner.h"
 #include "design/designstate.h"
 #include "design/entries.h"
+#include "tank/partsplan.h"
 #include "tank/tank.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace anodyne::ui {
@@ -22,7 +24,14 @@ struct TankRun {
     std::vector<std::size_t> rowOfBand;  // each band's row
     std::vector<std::size_t> leftOut;    // rows with no design, or none the sheet could analyse
     tank::TankPlan plan;
+    tank::PartsPlan parts; // the padders and the plate circuit, per band of the plan
 };
+
+// A band of the runner as the tank builder takes it: the Pi's (or with the Pi-L chosen
+// the Pi-L's) coils, its coil's current and voltage from the lossless model, and the
+// choice's edges; none where the row has no design the sheet can analyse.
+std::optional<tank::TankBand> tankBandOf(const analysis::BandRow& row, const analysis::BandChoice* choice,
+                                         const TankChoice& output);
 
 // With the Pi-L chosen, each band's plate coil is the Pi-L's L1 (tapped on the
 // coils as for the Pi) and its L2 a coil of its own; the capacitor ranges are

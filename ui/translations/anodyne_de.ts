@@ -62,7 +62,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation>%1&#xa0;MHz</translation>
+        <translation>%1 MHz</translation>
     </message>
     <message>
         <source>Band</source>
@@ -142,7 +142,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Co1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Co1 = %1&#xa0;pF liegt unter der Anfangskapazität des Abstimmkondensators (%2&#xa0;pF)</translation>
+        <translation>Co1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the input network</source>
@@ -190,19 +190,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Pi-L: C1 = %1&#xa0;pF liegt unter der Anfangskapazität des Abstimmkondensators (%2&#xa0;pF)</translation>
+        <translation>Pi-L: C1 = %1 pF liegt unter der Anfangskapazität des Abstimmkondensators (%2 pF)</translation>
     </message>
     <message>
         <source>Q for the tuning capacitor</source>
         <translation>Güte für den Abstimmkondensator</translation>
     </message>
     <message>
-        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Setzt die Ausgangsgüte jedes angehakten Bandes auf den kleinsten Wert – in Schritten von 0,5 ab Qol des Hauptfensters –, bei dem der Abstimmkondensator mindestens seine Anfangskapazität behält.</translation>
-    </message>
-    <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
-        <translation>mit keiner Ausgangsgüte bis %1 bleibt der Abstimmkondensator bei %2&#xa0;pF oder mehr</translation>
+        <translation>mit keiner Ausgangsgüte bis %1 bleibt der Abstimmkondensator bei %2 pF oder mehr</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
@@ -223,6 +219,10 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
         <translation>%1 MHz: eine Ausgangsgüte von %2 liegt außerhalb des Bereichs des Qol-Felds, %3 bis %4; die Güte der Zeile bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.1 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum over the band&apos;s edges and every load up to the tank builder&apos;s SWR, its plate choke included: the Q the tank builder names.</source>
+        <translation>Setzt die Ausgangsgüte jedes angehakten Bandes auf die kleinste, in Schritten von 0,1 ab Qol des Hauptfensters, die den Abstimmkondensator über die Bandgrenzen und jede Last bis zum SWV des Tankkreis-Aufbaus auf oder über dem Minimum hält, die Anodendrossel eingerechnet: die Güte, die der Tankkreis-Aufbau nennt.</translation>
     </message>
 </context>
 <context>
@@ -568,7 +568,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
-        <translation>--pitch: %1&#xa0;mm muss größer als der Leiterdurchmesser von %2&#xa0;mm sein</translation>
+        <translation>--pitch: %1 mm muss größer als der Leiterdurchmesser von %2 mm sein</translation>
     </message>
     <message>
         <source>unknown topology &quot;%1&quot;: pi or pi-l</source>
@@ -584,7 +584,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>--rm: %1 Ohm is not strictly between the load Ra %2 Ohm and the plate load Re %3 Ohm</source>
-        <translation>--rm: %1&#xa0;Ohm liegt nicht echt zwischen der Last Ra %2&#xa0;Ohm und dem Anodenlastwiderstand Re %3&#xa0;Ohm</translation>
+        <translation>--rm: %1 Ohm liegt nicht echt zwischen der Last Ra %2 Ohm und dem Anodenlastwiderstand Re %3 Ohm</translation>
     </message>
     <message>
         <source>--set: &quot;%1&quot; is not NAME=VALUE</source>
@@ -644,15 +644,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1&#xa0;Ohm liegt nicht echt zwischen Ra %2&#xa0;Ohm und Re %3&#xa0;Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: Rm %1 Ohm liegt nicht echt zwischen Ra %2 Ohm und Re %3 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1&#xa0;Ohm muss die Ausgangsgüte größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5&#xa0;Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: bei Rm %1 Ohm muss die Ausgangsgüte größer als %2 sein (%3 oder mehr) oder bei Q %4 Rm größer als %5 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1&#xa0;pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2&#xa0;pF</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: C1 %1 pF ist kleiner als die Ausgangskapazität der Röhre samt Schaltkapazität %2 pF</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: the network has no finite response</source>
@@ -684,31 +684,31 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>die Anzapfung liegt %1&#xa0;Wdg. von der des Bandes %2 entfernt</translation>
+        <translation>die Anzapfung liegt %1 Wdg. von der des Bandes %2 entfernt</translation>
     </message>
     <message>
         <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1&#xa0;MHz, nahe am Band</translation>
+        <translation>die unbenutzten Windungen haben ihre Resonanz bei %1 MHz, nahe am Band</translation>
     </message>
     <message>
         <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>der Leiter der Spule ist mit %1&#xa0;W/cm² belastet, mehr als %2&#xa0;W/cm²</translation>
+        <translation>der Leiter der Spule ist mit %1 W/cm² belastet, mehr als %2 W/cm²</translation>
     </message>
     <message>
         <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>die ganze Spule ergibt %1&#xa0;µH, weniger als %2&#xa0;µH</translation>
+        <translation>die ganze Spule ergibt %1 µH, weniger als %2 µH</translation>
     </message>
     <message>
         <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>die Anzapfung liegt %1&#xa0;Wdg. weit in ihrer Spule, weniger als eine</translation>
+        <translation>die Anzapfung liegt %1 Wdg. weit in ihrer Spule, weniger als eine</translation>
     </message>
     <message>
         <source>%1 turns shorted, less than one</source>
-        <translation>%1&#xa0;Wdg. kurzgeschlossen, weniger als eine</translation>
+        <translation>%1 Wdg. kurzgeschlossen, weniger als eine</translation>
     </message>
     <message>
         <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>der Abstimmkondensator braucht %1&#xa0;pF, weniger als seine Anfangskapazität von %2&#xa0;pF</translation>
+        <translation>der Abstimmkondensator braucht %1 pF, weniger als seine Anfangskapazität von %2 pF</translation>
     </message>
     <message>
         <source>Band</source>
@@ -800,7 +800,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1&#xa0;Ohm, Ausgangsgüte %2, bei %3&#xa0;MHz</translation>
+        <translation>Rm %1 Ohm, Ausgangsgüte %2, bei %3 MHz</translation>
     </message>
     <message>
         <source>C1 total, Ct included</source>
@@ -957,11 +957,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Design at %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</source>
-        <translation>Auslegung für %1: Ua %2&#xa0;V, Re %3&#xa0;Ohm, Ra %4&#xa0;Ohm, Prf %5&#xa0;W; Rin %6&#xa0;Ohm, Pi %7&#xa0;W.</translation>
+        <translation>Auslegung für %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</translation>
     </message>
     <message>
         <source>Output network: Prf %1 W into Ra %2 Ohm at %3</source>
-        <translation>Ausgangskreis: Prf %1&#xa0;W an Ra %2&#xa0;Ohm bei %3</translation>
+        <translation>Ausgangskreis: Prf %1 W an Ra %2 Ohm bei %3</translation>
     </message>
     <message>
         <source>Output network: further figures</source>
@@ -969,7 +969,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Input network: Pi %1 W into Rin %2 Ohm at %3</source>
-        <translation>Eingangskreis: Pi %1&#xa0;W an Rin %2&#xa0;Ohm bei %3</translation>
+        <translation>Eingangskreis: Pi %1 W an Rin %2 Ohm bei %3</translation>
     </message>
     <message>
         <source>Input network: further figures</source>
@@ -1021,7 +1021,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Blocking capacitor: at least (reactance 5 % of Re)</source>
-        <translation>Koppelkondensator: Mindestkapazität (Blindwiderstand 5&#xa0;% von Re)</translation>
+        <translation>Koppelkondensator: Mindestkapazität (Blindwiderstand 5 % von Re)</translation>
     </message>
     <message>
         <source>Blocking capacitor: voltage rating at least (1.5 x Ua)</source>
@@ -1069,7 +1069,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 dB down</source>
-        <translation>mind. %1&#xa0;dB Abstand</translation>
+        <translation>mind. %1 dB Abstand</translation>
     </message>
     <message>
         <source>none stated</source>
@@ -1093,11 +1093,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Harmonics: the tube is taken as an ideal current source at the plate, with the same current at every harmonic as at Fr; the figures are the tank&apos;s own suppression. The tube&apos;s plate current holds harmonics of its own, which add to or take from these figures. Rules: at least 43 dB down below 30 MHz, 60 dB from 30 to 225 MHz.</source>
-        <translation>Oberwellen: Die Röhre wird als ideale Stromquelle an der Anode angesetzt, mit demselben Strom auf jeder Oberwelle wie bei Fr; die Werte geben die Eigendämpfung des Kreises an. Der Anodenstrom der Röhre enthält selbst Oberwellen, die diese Werte noch erhöhen oder verringern. Grenzwerte: mindestens 43&#xa0;dB Abstand unter 30&#xa0;MHz, 60&#xa0;dB von 30 bis 225&#xa0;MHz.</translation>
+        <translation>Oberwellen: Die Röhre wird als ideale Stromquelle an der Anode angesetzt, mit demselben Strom auf jeder Oberwelle wie bei Fr; die Werte geben die Eigendämpfung des Kreises an. Der Anodenstrom der Röhre enthält selbst Oberwellen, die diese Werte noch erhöhen oder verringern. Grenzwerte: mindestens 43 dB Abstand unter 30 MHz, 60 dB von 30 bis 225 MHz.</translation>
     </message>
     <message>
         <source>Rules of thumb: the blocking capacitor carries the RF current into the network at the plate (Co1 and Lo together); its reactance at Fr should be at most 5 % of Re and its voltage rating at least 1.5 x Ua. Coil dissipation takes the open Q (Qoo, Qio) as the coil&apos;s unloaded Q: P = I^2 x X / Q.</source>
-        <translation>Faustregeln: Der Koppelkondensator führt den HF-Strom, der an der Anode in den Kreis fließt (Co1 und Lo zusammen); sein Blindwiderstand bei Fr sollte höchstens 5&#xa0;% von Re betragen, seine Spannungsfestigkeit mindestens 1,5 × Ua. Die Verlustleistung der Spulen wird mit der Leerlaufgüte (Qoo, Qio) als Güte der unbelasteten Spule gerechnet: P = I² × X / Q.</translation>
+        <translation>Faustregeln: Der Koppelkondensator führt den HF-Strom, der an der Anode in den Kreis fließt (Co1 und Lo zusammen); sein Blindwiderstand bei Fr sollte höchstens 5 % von Re betragen, seine Spannungsfestigkeit mindestens 1,5 × Ua. Die Verlustleistung der Spulen wird mit der Leerlaufgüte (Qoo, Qio) als Güte der unbelasteten Spule gerechnet: P = I² × X / Q.</translation>
     </message>
     <message>
         <source>pF</source>
@@ -1133,7 +1133,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Pi-L output network, Rm %1 Ohm, Q %2: Prf %3 W into Ra %4 Ohm at %5</source>
-        <translation>Pi-L-Ausgangskreis, Rm %1&#xa0;Ohm, Q %2: Prf %3&#xa0;W an Ra %4&#xa0;Ohm bei %5</translation>
+        <translation>Pi-L-Ausgangskreis, Rm %1 Ohm, Q %2: Prf %3 W an Ra %4 Ohm bei %5</translation>
     </message>
     <message>
         <source>Pi-L output network: further figures</source>
@@ -1673,7 +1673,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>300 Ohm</source>
-        <translation>300&#xa0;Ohm</translation>
+        <translation>300 Ohm</translation>
     </message>
     <message>
         <source>sqrt(Re x Ra)</source>
@@ -1701,15 +1701,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: Rm = %1&#xa0;Ohm liegt nicht zwischen Ra = %2&#xa0;Ohm und Re = %3&#xa0;Ohm</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: Rm = %1 Ohm liegt nicht zwischen Ra = %2 Ohm und Re = %3 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built at Q %1 with Rm %2 Ohm: Q must be above %3 (the least in steps of %4 is %5), or Rm above %6 Ohm at this Q</source>
-        <translation>das Pi-L-Filter ist bei Q = %1 mit Rm = %2&#xa0;Ohm nicht realisierbar: Q muss über %3 liegen (der kleinste Wert in Schritten von %4 ist %5) oder Rm bei dieser Güte über %6&#xa0;Ohm</translation>
+        <translation>das Pi-L-Filter ist bei Q = %1 mit Rm = %2 Ohm nicht realisierbar: Q muss über %3 liegen (der kleinste Wert in Schritten von %4 ist %5) oder Rm bei dieser Güte über %6 Ohm</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: its plate capacitance C1 %1 pF is below Ct %2 pF, nothing is left for the tuning capacitor</source>
-        <translation>das Pi-L-Filter ist nicht realisierbar: seine anodenseitige Kapazität C1 = %1&#xa0;pF liegt unter Ct = %2&#xa0;pF, für den Abstimmkondensator bleibt nichts übrig</translation>
+        <translation>das Pi-L-Filter ist nicht realisierbar: seine anodenseitige Kapazität C1 = %1 pF liegt unter Ct = %2 pF, für den Abstimmkondensator bleibt nichts übrig</translation>
     </message>
     <message>
         <source>the Pi-L has no finite response at some frequency</source>
@@ -2374,7 +2374,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 turns</source>
-        <translation>%1&#xa0;Wdg.</translation>
+        <translation>%1 Wdg.</translation>
     </message>
     <message>
         <source>Band</source>
@@ -2466,35 +2466,35 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
-        <translation>%1&#xa0;MHz: die Anzapfung liegt %3&#xa0;Wdg. von der für %2&#xa0;MHz entfernt (%4); Anzapfungen, die näher als %5&#xa0;Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
+        <translation>%1 MHz: die Anzapfung liegt %3 Wdg. von der für %2 MHz entfernt (%4); Anzapfungen, die näher als %5 Windung beieinanderliegen, lassen sich nicht beide anlöten: geben Sie einem der Bänder eine andere belastete Güte</translation>
     </message>
     <message>
         <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1&#xa0;MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2&#xa0;MHz, weniger als %3&#xa0;% von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
+        <translation>%1 MHz: die unbenutzten Windungen hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
     </message>
     <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
-        <translation>%1&#xa0;MHz: die %2 setzt %3&#xa0;W/cm² Leiteroberfläche um, mehr als %4&#xa0;W/cm² (freie Konvektion mit %5&#xa0;W/(m²·K) bei %6&#xa0;K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
+        <translation>%1 MHz: die %2 setzt %3 W/cm² Leiteroberfläche um, mehr als %4 W/cm² (freie Konvektion mit %5 W/(m²·K) bei %6 K Erwärmung über die Luft im Gehäuse): verwenden Sie einen dickeren Leiter</translation>
     </message>
     <message>
         <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
-        <translation>%1&#xa0;MHz: die ganze %2 ergibt nur %3&#xa0;µH, benötigt werden %4&#xa0;µH: wickeln Sie sie auf einen größeren Spulenkörper oder mit kleinerer Steigung</translation>
+        <translation>%1 MHz: die ganze %2 ergibt nur %3 µH, benötigt werden %4 µH: wickeln Sie sie auf einen größeren Spulenkörper oder mit kleinerer Steigung</translation>
     </message>
     <message>
         <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
-        <translation>%1&#xa0;MHz: die Anzapfung liegt nur %2&#xa0;Wdg. weit in der %3, unter einer Windung, wo die Anschlussleitungen so viel ausmachen wie die Spule selbst</translation>
+        <translation>%1 MHz: die Anzapfung liegt nur %2 Wdg. weit in der %3, unter einer Windung, wo die Anschlussleitungen so viel ausmachen wie die Spule selbst</translation>
     </message>
     <message>
         <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
-        <translation>%1&#xa0;MHz: hinter der Anzapfung sind nur %2&#xa0;Wdg. der %3 kurzgeschlossen, unter einer Windung, wo die Kurzschlussbrücke so viel ausmacht wie die Windungen</translation>
+        <translation>%1 MHz: hinter der Anzapfung sind nur %2 Wdg. der %3 kurzgeschlossen, unter einer Windung, wo die Kurzschlussbrücke so viel ausmacht wie die Windungen</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
-        <translation>%1&#xa0;MHz: der Abstimmkondensator müsste bis %2&#xa0;pF heruntergehen, unter seine Anfangskapazität von %3&#xa0;pF; dafür nötige Güte: %4</translation>
+        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; dafür nötige Güte: %4</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
-        <translation>%1&#xa0;MHz: der Abstimmkondensator müsste bis %2&#xa0;pF heruntergehen, unter seine Anfangskapazität von %3&#xa0;pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
+        <translation>%1 MHz: der Abstimmkondensator müsste bis %2 pF heruntergehen, unter seine Anfangskapazität von %3 pF; mit keiner belasteten Güte bis %4 wird sie erreicht</translation>
     </message>
     <message>
         <source>No band to build the tank for: check bands in the band table.</source>
@@ -2502,7 +2502,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
-        <translation>Der Kreis des Bandes %1&#xa0;MHz hat einen Wert, aus dem sich der Tankkreis nicht aufbauen lässt.</translation>
+        <translation>Der Kreis des Bandes %1 MHz hat einen Wert, aus dem sich der Tankkreis nicht aufbauen lässt.</translation>
     </message>
     <message>
         <source>No coil of this winding gives the inductance the bands want.</source>
@@ -2518,19 +2518,19 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz: no design at this band (%2); left out of the tank</source>
-        <translation>%1&#xa0;MHz: keine Berechnung für dieses Band (%2); beim Tankkreis nicht berücksichtigt</translation>
+        <translation>%1 MHz: keine Berechnung für dieses Band (%2); beim Tankkreis nicht berücksichtigt</translation>
     </message>
     <message>
         <source>round wire %1 mm</source>
-        <translation>Runddraht %1&#xa0;mm</translation>
+        <translation>Runddraht %1 mm</translation>
     </message>
     <message>
         <source>round wire AWG %2 (%1 mm)</source>
-        <translation>Runddraht AWG %2 (%1&#xa0;mm)</translation>
+        <translation>Runddraht AWG %2 (%1 mm)</translation>
     </message>
     <message>
         <source>tubing %1 mm outside</source>
-        <translation>Rohr mit %1&#xa0;mm Außendurchmesser</translation>
+        <translation>Rohr mit %1 mm Außendurchmesser</translation>
     </message>
     <message>
         <source>What to buy and wind</source>
@@ -2538,15 +2538,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
-        <translation>Abstimmkondensator: %1 bis %2&#xa0;pF, %3&#xa0;V Spitze (einschließlich Anodengleichspannung).</translation>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (einschließlich Anodengleichspannung).</translation>
     </message>
     <message>
         <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
-        <translation>Lastkondensator: %1 bis %2&#xa0;pF, %3&#xa0;V Spitze (bei Lasten bis SWR %4).</translation>
+        <translation>Lastkondensator: %1 bis %2 pF, %3 V Spitze (bei Lasten bis SWR %4).</translation>
     </message>
     <message>
         <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
-        <translation>Die %1: %5&#xa0;Windungen %3 auf einem Spulenkörper von %2&#xa0;mm Durchmesser, Steigung %4&#xa0;mm, %6&#xa0;mm lang, %7&#xa0;m Leiter (ohne Anschlüsse); %8&#xa0;µH bei %9&#xa0;MHz; Eigenkapazität %10&#xa0;pF, Eigenresonanz %11&#xa0;MHz.</translation>
+        <translation>Die %1: %5 Windungen %3 auf einem Spulenkörper von %2 mm Durchmesser, Steigung %4 mm, %6 mm lang, %7 m Leiter (ohne Anschlüsse); %8 µH bei %9 MHz; Eigenkapazität %10 pF, Eigenresonanz %11 MHz.</translation>
     </message>
     <message>
         <source>Taps, in turns from the plate end: %1.</source>
@@ -2554,7 +2554,7 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 MHz at %2 (%4 into the %3)</source>
-        <translation>%1&#xa0;MHz bei %2 (%4 in der %3)</translation>
+        <translation>%1 MHz bei %2 (%4 in der %3)</translation>
     </message>
     <message>
         <source>Unused turns past a tap are left %1.</source>
@@ -2646,6 +2646,333 @@ Achten Sie auf Updates.</translation>
     </message>
 </context>
 <context>
+    <name>TankParts</name>
+    <message>
+        <source>--tank: the high bands on a coil of their own, wound before the main coil, of this diameter in mm.</source>
+        <translation>--tank: die oberen Bänder auf einer eigenen Spule, vor der Hauptspule gewickelt, mit diesem Durchmesser in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of round wire of this diameter in mm.</source>
+        <translation>--tank: die Spule der oberen Bänder aus Runddraht dieses Durchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of tubing of this outside diameter in mm.</source>
+        <translation>--tank: die Spule der oberen Bänder aus Rohr dieses Außendurchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil&apos;s turn spacing in mm.</source>
+        <translation>--tank: die Steigung der Spule der oberen Bänder in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the bands from this frequency in MHz up use the high-band coil (default 14).</source>
+        <translation>--tank: die Bänder ab dieser Frequenz in MHz nutzen die Spule der oberen Bänder (Vorgabe 14).</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: the output coil L2&apos;s diameter in mm.</source>
+        <translation>--tank mit pi-l: Durchmesser der Ausgangsspule L2 in mm.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of round wire of this diameter in mm.</source>
+        <translation>--tank mit pi-l: L2 aus Runddraht dieses Durchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of tubing of this outside diameter in mm.</source>
+        <translation>--tank mit pi-l: L2 aus Rohr dieses Außendurchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2&apos;s turn spacing in mm.</source>
+        <translation>--tank mit pi-l: Steigung von L2 in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: a band&apos;s own output Q, e.g. 28=16. Repeatable.</source>
+        <translation>--tank: die eigene Betriebsgüte eines Bandes am Ausgang, z. B. 28=16. Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>--tank: shunt feed (the default: the tuning capacitor sees the RF peak) or series feed (RF peak plus Ua).</source>
+        <translation>--tank: shunt für Parallelspeisung (Vorgabe: der Abstimmkondensator sieht die HF-Spitze) oder series für Serienspeisung (HF-Spitze plus Ua).</translation>
+    </message>
+    <message>
+        <source>--tank: the tuning variable&apos;s least and greatest pF and its rating in kV (default 10:250:3).</source>
+        <translation>--tank: kleinste und größte Kapazität des Abstimmdrehkos in pF und seine Spannungsfestigkeit in kV (Vorgabe 10:250:3).</translation>
+    </message>
+    <message>
+        <source>--tank: the loading variable, as --tuning-range (default 25:1000:1).</source>
+        <translation>--tank: der Lastdrehko, wie --tuning-range (Vorgabe 25:1000:1).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s inductance in uH (shunt feed).</source>
+        <translation>--tank: Induktivität der Anodendrossel in µH (Parallelspeisung).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s Q (default 100).</source>
+        <translation>--tank: Güte der Anodendrossel (Vorgabe 100).</translation>
+    </message>
+    <message>
+        <source>--tank: a series resonance of the choke measured in MHz. Repeatable.</source>
+        <translation>--tank: eine gemessene Serienresonanz der Drossel in MHz. Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>--tank: the parasitic suppressor&apos;s coil in nH.</source>
+        <translation>--tank: die Spule des Parasitenkillers in nH.</translation>
+    </message>
+    <message>
+        <source>--tank: the resistance across the suppressor&apos;s coil in Ohm.</source>
+        <translation>--tank: der Widerstand parallel zur Spule des Parasitenkillers in Ohm.</translation>
+    </message>
+    <message>
+        <source>--tank: the suppressor resistor&apos;s rating in W (default 10).</source>
+        <translation>--tank: Belastbarkeit des Widerstands im Parasitenkiller in W (Vorgabe 10).</translation>
+    </message>
+    <message>
+        <source>--tank: the anode lead&apos;s inductance in nH for the VHF resonance (default 50).</source>
+        <translation>--tank: Induktivität der Anodenzuleitung in nH für die UKW-Resonanz (Vorgabe 50).</translation>
+    </message>
+    <message>
+        <source>--band-q: &quot;%1&quot; is not BAND=Q with Q from %2 to %3</source>
+        <translation>--band-q: „%1“ ist nicht BAND=Q mit Q von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--band-q: there is no band &quot;%1&quot;; the bands are %2</source>
+        <translation>--band-q: es gibt kein Band „%1“; die Bänder sind %2</translation>
+    </message>
+    <message>
+        <source>--feed: &quot;%1&quot; is neither shunt nor series</source>
+        <translation>--feed: „%1“ ist weder shunt noch series</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm must be more than the conductor&apos;s diameter of %3 mm</source>
+        <translation>%1: %2 mm müssen größer sein als der Leiterdurchmesser von %3 mm</translation>
+    </message>
+    <message>
+        <source>give only one of %1 and %2</source>
+        <translation>nur eines von %1 und %2 angeben</translation>
+    </message>
+    <message>
+        <source>Padder C1 (pF)</source>
+        <translation>Parallel-C zu C1 (pF)</translation>
+    </message>
+    <message>
+        <source>Padder C2 (pF)</source>
+        <translation>Parallel-C zu C2 (pF)</translation>
+    </message>
+    <message>
+        <source>Blocking current (A RMS)</source>
+        <translation>Strom Trennkondensator (A eff.)</translation>
+    </message>
+    <message>
+        <source>Choke current (A RMS)</source>
+        <translation>Drosselstrom (A eff.)</translation>
+    </message>
+    <message>
+        <source>Suppressor dissipation (W)</source>
+        <translation>Verlust Parasitenkiller (W)</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Tap (mm from the plate end)</source>
+        <translation>Anzapfung (mm vom Anodenende)</translation>
+    </message>
+    <message>
+        <source>Choke loss (W)</source>
+        <translation>Drosselverlust (W)</translation>
+    </message>
+    <message>
+        <source>Choke takes (pF)</source>
+        <translation>Drossel braucht (pF)</translation>
+    </message>
+    <message>
+        <source>Suppressor current (A RMS)</source>
+        <translation>Strom Parasitenkiller (A eff.)</translation>
+    </message>
+    <message>
+        <source>tuning capacitor</source>
+        <translation>Abstimmkondensator</translation>
+    </message>
+    <message>
+        <source>loading capacitor</source>
+        <translation>Lastkondensator</translation>
+    </message>
+    <message>
+        <source>the %1 must swing %2 pF over the band, more than the variable&apos;s %3 pF: no padder helps</source>
+        <translation>der %1 muss über das Band %2 pF überstreichen, mehr als die %3 pF des Drehkos: kein Padder hilft</translation>
+    </message>
+    <message>
+        <source>the %1 must go down to %2 pF, below the variable&apos;s minimum of %3 pF</source>
+        <translation>der %1 muss bis %2 pF herunter, unter das Minimum des Drehkos von %3 pF</translation>
+    </message>
+    <message>
+        <source>no E12 padder or pair of them lies between %2 and %3 pF for the %1</source>
+        <translation>kein E12-Padder und kein Paar davon liegt für den %1 zwischen %2 und %3 pF</translation>
+    </message>
+    <message>
+        <source>the %1 has no range to cover</source>
+        <translation>der %1 hat keinen Bereich zu überstreichen</translation>
+    </message>
+    <message>
+        <source>the %1 sees %2 V peak, more than its rating of %3 V</source>
+        <translation>der %1 sieht %2 V Spitze, mehr als seine Festigkeit von %3 V</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s series resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>die Serienresonanz der Drossel bei %1 MHz liegt innerhalb 25 % der Bandgrenzen</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s own resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>die Eigenresonanz der Drossel bei %1 MHz liegt innerhalb 25 % der Bandgrenzen</translation>
+    </message>
+    <message>
+        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current of %2 A</source>
+        <translation>die Drossel führt %1 A, mehr als ein Zehntel des HF-Anodenstroms von %2 A</translation>
+    </message>
+    <message>
+        <source>the suppressor&apos;s resistor dissipates %1 W, more than its %2 W</source>
+        <translation>der Widerstand des Parasitenkillers setzt %1 W um, mehr als seine %2 W</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Variable capacitors</source>
+        <translation>Drehkondensatoren</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Abstimmung</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Min, pF</source>
+        <translation>Min., pF</translation>
+    </message>
+    <message>
+        <source>Max, pF</source>
+        <translation>Max., pF</translation>
+    </message>
+    <message>
+        <source>Rating, kV</source>
+        <translation>Festigkeit, kV</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Speisung</translation>
+    </message>
+    <message>
+        <source>Shunt (tank behind the blocking capacitor)</source>
+        <translation>Parallel (Tankkreis hinter dem Trennkondensator)</translation>
+    </message>
+    <message>
+        <source>Series (tank at Ua)</source>
+        <translation>Seriell (Tankkreis auf Ua)</translation>
+    </message>
+    <message>
+        <source>Plate choke</source>
+        <translation>Anodendrossel</translation>
+    </message>
+    <message>
+        <source>Inductance, uH (0: none)</source>
+        <translation>Induktivität, µH (0: keine)</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Güte</translation>
+    </message>
+    <message>
+        <source>Series resonances measured, MHz</source>
+        <translation>Gemessene Serienresonanzen, MHz</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor</source>
+        <translation>Parasitenkiller</translation>
+    </message>
+    <message>
+        <source>Coil, nH (0: none)</source>
+        <translation>Spule, nH (0: keiner)</translation>
+    </message>
+    <message>
+        <source>Resistor, Ohm</source>
+        <translation>Widerstand, Ohm</translation>
+    </message>
+    <message>
+        <source>Resistor rating, W</source>
+        <translation>Belastbarkeit, W</translation>
+    </message>
+    <message>
+        <source>Anode lead, nH</source>
+        <translation>Anodenzuleitung, nH</translation>
+    </message>
+    <message>
+        <source>Shopping list</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+    <message>
+        <source>%1 variable %2 to %3 pF, %4 kV: it sees %5 V peak</source>
+        <translation>Drehko %1 %2 bis %3 pF, %4 kV: er sieht %5 V Spitze</translation>
+    </message>
+    <message>
+        <source>Padder beside the %1: %2 pF, %3 V peak, %4 A RMS, on %5 MHz</source>
+        <translation>Padder zum %1: %2 pF, %3 V Spitze, %4 A eff., auf %5 MHz</translation>
+    </message>
+    <message>
+        <source>Blocking capacitor: at least %1 pF, %2 V; %3 A RMS on %4 MHz (the most), %5 VAr there</source>
+        <translation>Trennkondensator: mindestens %1 pF, %2 V; %3 A eff. auf %4 MHz (am meisten), dort %5 var</translation>
+    </message>
+    <message>
+        <source>Plate choke %1 uH: %2 A RMS and %3 W on %4 MHz (the most), takes %5 pF of the tuning capacitor there</source>
+        <translation>Anodendrossel %1 µH: %2 A eff. und %3 W auf %4 MHz (am meisten), braucht dort %5 pF des Abstimmkondensators</translation>
+    </message>
+    <message>
+        <source>Plate choke: none entered (its current and share of the tuning capacitor are not included)</source>
+        <translation>Anodendrossel: keine eingegeben (ihr Strom und ihr Anteil am Abstimmkondensator fehlen)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor %1 nH with %2 Ohm: %3 W in the resistor on %4 MHz (the most)</source>
+        <translation>Parasitenkiller %1 nH mit %2 Ohm: %3 W im Widerstand auf %4 MHz (am meisten)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor: none entered</source>
+        <translation>Parasitenkiller: keiner eingegeben</translation>
+    </message>
+    <message>
+        <source>VHF: Cout %1 pF with the %2 nH anode lead resonates at %3 MHz, where the suppressor puts %4 Ohm in series</source>
+        <translation>UKW: Cout %1 pF schwingt mit %2 nH Anodenzuleitung bei %3 MHz, wo der Parasitenkiller %4 Ohm in Serie legt</translation>
+    </message>
+    <message>
+        <source>Taps, turns (and mm) from the plate end: %1</source>
+        <translation>Anzapfungen, Windungen (und mm) vom Anodenende: %1</translation>
+    </message>
+    <message>
+        <source>Shunt feed: the tuning capacitor and its padders see the RF peak alone.</source>
+        <translation>Parallelspeisung: Abstimmkondensator und Padder sehen nur die HF-Spitze.</translation>
+    </message>
+    <message>
+        <source>Series feed: the tuning capacitor and its padders see the RF peak plus Ua.</source>
+        <translation>Serienspeisung: Abstimmkondensator und Padder sehen die HF-Spitze plus Ua.</translation>
+    </message>
+    <message>
+        <source>Padders: standard E12 values, the variable plus the padder covering the band&apos;s edges and every load up to the SWR, rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band&apos;s design frequency; the choke across the plate, the suppressor between the anode (Cout) and the network; the blocking capacitor&apos;s least value keeps its reactance at 5 % of Re on the lowest band.</source>
+        <translation>Padder: Normwerte der Reihe E12; Drehko plus Padder decken die Bandgrenzen und jede Last bis zum SWV ab, bemessen für die ungünstigste. Anodenkreis: verlustloser Tankkreis, auf Re bei der Entwurfsfrequenz jedes Bandes abgestimmt; die Drossel parallel zur Anode, der Parasitenkiller zwischen Anode (Cout) und Netzwerk; der kleinste Wert des Trennkondensators hält seinen Blindwiderstand im untersten Band bei 5 % von Re.</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate&apos;s DC kept off by the blocking capacitor).</source>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (nur HF: Parallelspeisung, die Anodengleichspannung hält der Trennkondensator fern).</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate&apos;s DC included).</source>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (Serienspeisung: Anodengleichspannung eingerechnet).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not MIN:MAX:KV with 0 &lt;= MIN &lt; MAX &lt;= %3 and KV from %4 to %5</source>
+        <translation>%1: „%2“ ist nicht MIN:MAX:KV mit 0 &lt;= MIN &lt; MAX &lt;= %3 und KV von %4 bis %5</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>V</source>
@@ -2681,11 +3008,11 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>%1 - j%2 Ohm</source>
-        <translation>%1 - j%2&#xa0;Ohm</translation>
+        <translation>%1 - j%2 Ohm</translation>
     </message>
     <message>
         <source>%1 + j%2 Ohm</source>
-        <translation>%1 + j%2&#xa0;Ohm</translation>
+        <translation>%1 + j%2 Ohm</translation>
     </message>
     <message>
         <source>SWR %1</source>
@@ -2793,15 +3120,15 @@ Achten Sie auf Updates.</translation>
     </message>
     <message>
         <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
-        <translation>die Lastimpedanz Ra beträgt %1&#xa0;Ohm; sie muss größer als null sein</translation>
+        <translation>die Lastimpedanz Ra beträgt %1 Ohm; sie muss größer als null sein</translation>
     </message>
     <message>
         <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
-        <translation>die Eingangsimpedanz Rex beträgt %1&#xa0;Ohm; sie muss größer als null sein</translation>
+        <translation>die Eingangsimpedanz Rex beträgt %1 Ohm; sie muss größer als null sein</translation>
     </message>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
-        <translation>der Eingangswiderstand Rin an der Kathode beträgt %1&#xa0;Ohm; er muss größer als null sein</translation>
+        <translation>der Eingangswiderstand Rin an der Kathode beträgt %1 Ohm; er muss größer als null sein</translation>
     </message>
     <message>
         <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>

@@ -62,7 +62,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz</source>
-        <translation>%1&#xa0;МГц</translation>
+        <translation>%1 МГц</translation>
     </message>
     <message>
         <source>Band</source>
@@ -142,7 +142,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Co1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>Co1 = %1&#xa0;пФ меньше начальной ёмкости конденсатора настройки (%2&#xa0;пФ)</translation>
+        <translation>Co1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
     </message>
     <message>
         <source>no loaded Q up to %1 builds the input network</source>
@@ -190,19 +190,15 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF</source>
-        <translation>П-L: C1 = %1&#xa0;пФ меньше начальной ёмкости конденсатора настройки (%2&#xa0;пФ)</translation>
+        <translation>П-L: C1 = %1 пФ меньше начальной ёмкости конденсатора настройки (%2 пФ)</translation>
     </message>
     <message>
         <source>Q for the tuning capacitor</source>
         <translation>Q по конденсатору настройки</translation>
     </message>
     <message>
-        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Устанавливает для каждого отмеченного диапазона наименьшую добротность выходного контура (с шагом 0,5 начиная с Qol главного окна), при которой ёмкость конденсатора настройки не меньше начальной.</translation>
-    </message>
-    <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
-        <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2&#xa0;пФ</translation>
+        <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2 пФ</translation>
     </message>
     <message>
         <source>Output Q: type a band&apos;s own Q; a Q in italics is the main window&apos;s Qol. Clear the cell to go back to Qol.</source>
@@ -223,6 +219,10 @@ Check updates.</source>
     <message>
         <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
         <translation>%1 МГц: выходная добротность %2 вне пределов поля Qol, от %3 до %4; добротность строки осталась прежней</translation>
+    </message>
+    <message>
+        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.1 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum over the band&apos;s edges and every load up to the tank builder&apos;s SWR, its plate choke included: the Q the tank builder names.</source>
+        <translation>Устанавливает выходную добротность каждого отмеченного диапазона равной наименьшей, с шагом 0,1 от Qol главного окна, при которой конденсатор настройки не опускается ниже минимума на краях диапазона и при любой нагрузке до КСВ конструктора контура, с учётом анодного дросселя: ту добротность, которую называет конструктор контура.</translation>
     </message>
 </context>
 <context>
@@ -568,7 +568,7 @@ Check updates.</source>
     </message>
     <message>
         <source>--pitch: %1 mm must be more than the conductor&apos;s diameter of %2 mm</source>
-        <translation>--pitch: %1&#xa0;мм должно быть больше диаметра проводника %2&#xa0;мм</translation>
+        <translation>--pitch: %1 мм должно быть больше диаметра проводника %2 мм</translation>
     </message>
     <message>
         <source>unknown topology &quot;%1&quot;: pi or pi-l</source>
@@ -584,7 +584,7 @@ Check updates.</source>
     </message>
     <message>
         <source>--rm: %1 Ohm is not strictly between the load Ra %2 Ohm and the plate load Re %3 Ohm</source>
-        <translation>--rm: %1&#xa0;Ом не лежит строго между нагрузкой Ra %2&#xa0;Ом и анодной нагрузкой Re %3&#xa0;Ом</translation>
+        <translation>--rm: %1 Ом не лежит строго между нагрузкой Ra %2 Ом и анодной нагрузкой Re %3 Ом</translation>
     </message>
     <message>
         <source>--set: &quot;%1&quot; is not NAME=VALUE</source>
@@ -644,15 +644,15 @@ Check updates.</source>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not strictly between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур нереализуем: Rm %1&#xa0;Ом не лежит строго между Ra %2&#xa0;Ом и Re %3&#xa0;Ом</translation>
+        <translation>П-L-контур нереализуем: Rm %1 Ом не лежит строго между Ra %2 Ом и Re %3 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: at Rm %1 Ohm the output Q must be more than %2 (%3 or more), or at Q %4 Rm more than %5 Ohm</source>
-        <translation>П-L-контур нереализуем: при Rm %1&#xa0;Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5&#xa0;Ом</translation>
+        <translation>П-L-контур нереализуем: при Rm %1 Ом добротность выхода должна быть больше %2 (%3 или больше) либо при Q %4 Rm больше %5 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: C1 %1 pF is less than the tube&apos;s output capacitance with strays %2 pF</source>
-        <translation>П-L-контур нереализуем: C1 %1&#xa0;пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2&#xa0;пФ</translation>
+        <translation>П-L-контур нереализуем: C1 %1 пФ меньше выходной ёмкости лампы вместе с ёмкостью монтажа %2 пФ</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: the network has no finite response</source>
@@ -684,31 +684,31 @@ Check updates.</source>
     </message>
     <message>
         <source>the tap is %1 turns from band %2&apos;s</source>
-        <translation>отвод отстоит на %1&#xa0;вит. от отвода диапазона %2</translation>
+        <translation>отвод отстоит на %1 вит. от отвода диапазона %2</translation>
     </message>
     <message>
         <source>the unused turns resonate at %1 MHz, near the band</source>
-        <translation>неиспользуемые витки резонируют на %1&#xa0;МГц, рядом с диапазоном</translation>
+        <translation>неиспользуемые витки резонируют на %1 МГц, рядом с диапазоном</translation>
     </message>
     <message>
         <source>the coil&apos;s conductor carries %1 W/cm2, more than %2 W/cm2</source>
-        <translation>удельная нагрузка на проводник катушки %1&#xa0;Вт/см², больше %2&#xa0;Вт/см²</translation>
+        <translation>удельная нагрузка на проводник катушки %1 Вт/см², больше %2 Вт/см²</translation>
     </message>
     <message>
         <source>the whole coil gives %1 uH, less than %2 uH</source>
-        <translation>вся катушка даёт %1&#xa0;мкГн, меньше %2&#xa0;мкГн</translation>
+        <translation>вся катушка даёт %1 мкГн, меньше %2 мкГн</translation>
     </message>
     <message>
         <source>the tap is %1 turns into its coil, less than one</source>
-        <translation>отвод сделан в %1&#xa0;вит. от начала своей катушки, меньше одного витка</translation>
+        <translation>отвод сделан в %1 вит. от начала своей катушки, меньше одного витка</translation>
     </message>
     <message>
         <source>%1 turns shorted, less than one</source>
-        <translation>замкнуто накоротко %1&#xa0;вит., меньше одного</translation>
+        <translation>замкнуто накоротко %1 вит., меньше одного</translation>
     </message>
     <message>
         <source>the tuning capacitor needs %1 pF, below the minimum of %2 pF</source>
-        <translation>конденсатору настройки требуется %1&#xa0;пФ, меньше начальной ёмкости %2&#xa0;пФ</translation>
+        <translation>конденсатору настройки требуется %1 пФ, меньше начальной ёмкости %2 пФ</translation>
     </message>
     <message>
         <source>Band</source>
@@ -800,7 +800,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Rm %1 Ohm, output Q %2, at %3 MHz</source>
-        <translation>Rm %1&#xa0;Ом, добротность выхода %2, частота %3&#xa0;МГц</translation>
+        <translation>Rm %1 Ом, добротность выхода %2, частота %3 МГц</translation>
     </message>
     <message>
         <source>C1 total, Ct included</source>
@@ -959,11 +959,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Design at %1: Ua %2 V, Re %3 Ohm, Ra %4 Ohm, Prf %5 W; Rin %6 Ohm, Pi %7 W.</source>
-        <translation>Расчёт на частоте %1: Ua %2&#xa0;В, Re %3&#xa0;Ом, Ra %4&#xa0;Ом, Prf %5&#xa0;Вт; Rin %6&#xa0;Ом, Pi %7&#xa0;Вт.</translation>
+        <translation>Расчёт на частоте %1: Ua %2 В, Re %3 Ом, Ra %4 Ом, Prf %5 Вт; Rin %6 Ом, Pi %7 Вт.</translation>
     </message>
     <message>
         <source>Output network: Prf %1 W into Ra %2 Ohm at %3</source>
-        <translation>Выходной контур: Prf %1&#xa0;Вт на нагрузке Ra %2&#xa0;Ом, частота %3</translation>
+        <translation>Выходной контур: Prf %1 Вт на нагрузке Ra %2 Ом, частота %3</translation>
     </message>
     <message>
         <source>Output network: further figures</source>
@@ -971,7 +971,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Input network: Pi %1 W into Rin %2 Ohm at %3</source>
-        <translation>Входной контур: Pi %1&#xa0;Вт на сопротивлении Rin %2&#xa0;Ом, частота %3</translation>
+        <translation>Входной контур: Pi %1 Вт на сопротивлении Rin %2 Ом, частота %3</translation>
     </message>
     <message>
         <source>Input network: further figures</source>
@@ -1023,7 +1023,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Blocking capacitor: at least (reactance 5 % of Re)</source>
-        <translation>Разделительный конденсатор: минимальная ёмкость (реактивное сопротивление 5&#xa0;% от Re)</translation>
+        <translation>Разделительный конденсатор: минимальная ёмкость (реактивное сопротивление 5 % от Re)</translation>
     </message>
     <message>
         <source>Blocking capacitor: voltage rating at least (1.5 x Ua)</source>
@@ -1071,7 +1071,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 dB down</source>
-        <translation>не менее %1&#xa0;дБ</translation>
+        <translation>не менее %1 дБ</translation>
     </message>
     <message>
         <source>none stated</source>
@@ -1095,11 +1095,11 @@ Check updates.</source>
     </message>
     <message>
         <source>Harmonics: the tube is taken as an ideal current source at the plate, with the same current at every harmonic as at Fr; the figures are the tank&apos;s own suppression. The tube&apos;s plate current holds harmonics of its own, which add to or take from these figures. Rules: at least 43 dB down below 30 MHz, 60 dB from 30 to 225 MHz.</source>
-        <translation>Гармоники: лампа считается идеальным источником тока на аноде, ток на каждой гармонике тот же, что и на Fr; значения показывают собственное подавление контура. Анодный ток лампы сам содержит гармоники, уровни которых прибавляются к этим значениям или вычитаются из них. Нормы: подавление не менее 43&#xa0;дБ ниже 30&#xa0;МГц, 60&#xa0;дБ от 30 до 225&#xa0;МГц.</translation>
+        <translation>Гармоники: лампа считается идеальным источником тока на аноде, ток на каждой гармонике тот же, что и на Fr; значения показывают собственное подавление контура. Анодный ток лампы сам содержит гармоники, уровни которых прибавляются к этим значениям или вычитаются из них. Нормы: подавление не менее 43 дБ ниже 30 МГц, 60 дБ от 30 до 225 МГц.</translation>
     </message>
     <message>
         <source>Rules of thumb: the blocking capacitor carries the RF current into the network at the plate (Co1 and Lo together); its reactance at Fr should be at most 5 % of Re and its voltage rating at least 1.5 x Ua. Coil dissipation takes the open Q (Qoo, Qio) as the coil&apos;s unloaded Q: P = I^2 x X / Q.</source>
-        <translation>Практические правила: через разделительный конденсатор течёт ВЧ-ток, втекающий в контур со стороны анода (Co1 и Lo вместе); его реактивное сопротивление на частоте Fr должно быть не более 5&#xa0;% от Re, а рабочее напряжение — не менее 1,5 × Ua. Потери в катушках рассчитываются по собственной добротности (Qoo, Qio) как ненагруженной добротности катушки: P = I² × X / Q.</translation>
+        <translation>Практические правила: через разделительный конденсатор течёт ВЧ-ток, втекающий в контур со стороны анода (Co1 и Lo вместе); его реактивное сопротивление на частоте Fr должно быть не более 5 % от Re, а рабочее напряжение — не менее 1,5 × Ua. Потери в катушках рассчитываются по собственной добротности (Qoo, Qio) как ненагруженной добротности катушки: P = I² × X / Q.</translation>
     </message>
     <message>
         <source>pF</source>
@@ -1135,7 +1135,7 @@ Check updates.</source>
     </message>
     <message>
         <source>Pi-L output network, Rm %1 Ohm, Q %2: Prf %3 W into Ra %4 Ohm at %5</source>
-        <translation>Выходной П-L-контур, Rm %1&#xa0;Ом, Q %2: Prf %3&#xa0;Вт на нагрузке Ra %4&#xa0;Ом, частота %5</translation>
+        <translation>Выходной П-L-контур, Rm %1 Ом, Q %2: Prf %3 Вт на нагрузке Ra %4 Ом, частота %5</translation>
     </message>
     <message>
         <source>Pi-L output network: further figures</source>
@@ -1675,7 +1675,7 @@ Check updates.</source>
     </message>
     <message>
         <source>300 Ohm</source>
-        <translation>300&#xa0;Ом</translation>
+        <translation>300 Ом</translation>
     </message>
     <message>
         <source>sqrt(Re x Ra)</source>
@@ -1703,15 +1703,15 @@ Check updates.</source>
     </message>
     <message>
         <source>the Pi-L cannot be built: Rm %1 Ohm is not between Ra %2 Ohm and Re %3 Ohm</source>
-        <translation>П-L-контур нереализуем: Rm = %1&#xa0;Ом не лежит между Ra = %2&#xa0;Ом и Re = %3&#xa0;Ом</translation>
+        <translation>П-L-контур нереализуем: Rm = %1 Ом не лежит между Ra = %2 Ом и Re = %3 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built at Q %1 with Rm %2 Ohm: Q must be above %3 (the least in steps of %4 is %5), or Rm above %6 Ohm at this Q</source>
-        <translation>П-L-контур нереализуем при Q = %1 и Rm = %2&#xa0;Ом: Q должна быть больше %3 (наименьшее значение с шагом %4 — %5) либо Rm при этой добротности больше %6&#xa0;Ом</translation>
+        <translation>П-L-контур нереализуем при Q = %1 и Rm = %2 Ом: Q должна быть больше %3 (наименьшее значение с шагом %4 — %5) либо Rm при этой добротности больше %6 Ом</translation>
     </message>
     <message>
         <source>the Pi-L cannot be built: its plate capacitance C1 %1 pF is below Ct %2 pF, nothing is left for the tuning capacitor</source>
-        <translation>П-L-контур нереализуем: его анодная ёмкость C1 = %1&#xa0;пФ меньше Ct = %2&#xa0;пФ, на конденсатор настройки ничего не остаётся</translation>
+        <translation>П-L-контур нереализуем: его анодная ёмкость C1 = %1 пФ меньше Ct = %2 пФ, на конденсатор настройки ничего не остаётся</translation>
     </message>
     <message>
         <source>the Pi-L has no finite response at some frequency</source>
@@ -2376,7 +2376,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 turns</source>
-        <translation>%1&#xa0;вит.</translation>
+        <translation>%1 вит.</translation>
     </message>
     <message>
         <source>Band</source>
@@ -2468,35 +2468,35 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz: its tap is %3 turns from that of %2 MHz on the %4; taps closer than %5 turn cannot both be soldered on: give one of the bands another loaded Q</source>
-        <translation>%1&#xa0;МГц: отвод отстоит на %3&#xa0;вит. от отвода для %2&#xa0;МГц (%4); отводы, расположенные ближе %5&#xa0;витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
+        <translation>%1 МГц: отвод отстоит на %3 вит. от отвода для %2 МГц (%4); отводы, расположенные ближе %5 витка друг от друга, не удастся припаять оба: задайте для одного из диапазонов другую нагруженную добротность</translation>
     </message>
     <message>
         <source>%1 MHz: the unused turns past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
-        <translation>%1&#xa0;МГц: неиспользуемые витки за отводом резонируют на %2&#xa0;МГц, в пределах %3&#xa0;% от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
+        <translation>%1 МГц: неиспользуемые витки за отводом резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
     </message>
     <message>
         <source>%1 MHz: the %2 dissipates %3 W/cm2 of its conductor&apos;s surface, above %4 W/cm2 (free convection at %5 W/(m2 K) for a %6 K rise above the cabinet&apos;s air): use a thicker conductor</source>
-        <translation>%1&#xa0;МГц: %2 рассеивает %3&#xa0;Вт/см² поверхности проводника, больше %4&#xa0;Вт/см² (свободная конвекция %5&#xa0;Вт/(м²·К) при перегреве на %6&#xa0;К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
+        <translation>%1 МГц: %2 рассеивает %3 Вт/см² поверхности проводника, больше %4 Вт/см² (свободная конвекция %5 Вт/(м²·К) при перегреве на %6 К относительно воздуха в корпусе): возьмите более толстый проводник</translation>
     </message>
     <message>
         <source>%1 MHz: the whole %2 gives only %3 uH where %4 uH are wanted: wind it on a larger form or with a smaller pitch</source>
-        <translation>%1&#xa0;МГц: %2 целиком даёт лишь %3&#xa0;мкГн, а требуется %4&#xa0;мкГн: намотайте её на каркасе большего диаметра или с меньшим шагом</translation>
+        <translation>%1 МГц: %2 целиком даёт лишь %3 мкГн, а требуется %4 мкГн: намотайте её на каркасе большего диаметра или с меньшим шагом</translation>
     </message>
     <message>
         <source>%1 MHz: the tap is only %2 turns into the %3, under one turn, where the leads count as much as the coil</source>
-        <translation>%1&#xa0;МГц: отвод сделан всего в %2&#xa0;вит. от начала (%3), меньше одного витка, когда выводы влияют так же сильно, как сама катушка</translation>
+        <translation>%1 МГц: отвод сделан всего в %2 вит. от начала (%3), меньше одного витка, когда выводы влияют так же сильно, как сама катушка</translation>
     </message>
     <message>
         <source>%1 MHz: only %2 turns of the %3 are shorted past the tap, under one turn, where the shorting strap counts as much as the turns</source>
-        <translation>%1&#xa0;МГц: за отводом замкнуто накоротко всего %2&#xa0;вит. (%3), меньше одного витка, когда перемычка влияет так же сильно, как сами витки</translation>
+        <translation>%1 МГц: за отводом замкнуто накоротко всего %2 вит. (%3), меньше одного витка, когда перемычка влияет так же сильно, как сами витки</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; the Q it would need: %4</source>
-        <translation>%1&#xa0;МГц: ёмкость конденсатора настройки должна была бы снижаться до %2&#xa0;пФ, ниже начальной (%3&#xa0;пФ); необходимая для этого добротность: %4</translation>
+        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); необходимая для этого добротность: %4</translation>
     </message>
     <message>
         <source>%1 MHz: the tuning capacitor would have to go down to %2 pF, below its minimum of %3 pF; no loaded Q up to %4 reaches the minimum</source>
-        <translation>%1&#xa0;МГц: ёмкость конденсатора настройки должна была бы снижаться до %2&#xa0;пФ, ниже начальной (%3&#xa0;пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
+        <translation>%1 МГц: ёмкость конденсатора настройки должна была бы снижаться до %2 пФ, ниже начальной (%3 пФ); ни при какой нагруженной добротности до %4 начальная ёмкость не достигается</translation>
     </message>
     <message>
         <source>No band to build the tank for: check bands in the band table.</source>
@@ -2504,7 +2504,7 @@ Check updates.</source>
     </message>
     <message>
         <source>The %1 MHz band&apos;s network has a figure the tank cannot be built from.</source>
-        <translation>В контуре диапазона %1&#xa0;МГц есть величина, по которой контур построить нельзя.</translation>
+        <translation>В контуре диапазона %1 МГц есть величина, по которой контур построить нельзя.</translation>
     </message>
     <message>
         <source>No coil of this winding gives the inductance the bands want.</source>
@@ -2520,19 +2520,19 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz: no design at this band (%2); left out of the tank</source>
-        <translation>%1&#xa0;МГц: для этого диапазона расчёта нет (%2); в контур не включён</translation>
+        <translation>%1 МГц: для этого диапазона расчёта нет (%2); в контур не включён</translation>
     </message>
     <message>
         <source>round wire %1 mm</source>
-        <translation>провод диаметром %1&#xa0;мм</translation>
+        <translation>провод диаметром %1 мм</translation>
     </message>
     <message>
         <source>round wire AWG %2 (%1 mm)</source>
-        <translation>провод AWG %2 (%1&#xa0;мм)</translation>
+        <translation>провод AWG %2 (%1 мм)</translation>
     </message>
     <message>
         <source>tubing %1 mm outside</source>
-        <translation>трубка с наружным диаметром %1&#xa0;мм</translation>
+        <translation>трубка с наружным диаметром %1 мм</translation>
     </message>
     <message>
         <source>What to buy and wind</source>
@@ -2540,15 +2540,15 @@ Check updates.</source>
     </message>
     <message>
         <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the plate&apos;s DC included).</source>
-        <translation>Конденсатор настройки: от %1 до %2&#xa0;пФ, пиковое напряжение %3&#xa0;В (с учётом постоянного анодного напряжения).</translation>
+        <translation>Конденсатор настройки: от %1 до %2 пФ, пиковое напряжение %3 В (с учётом постоянного анодного напряжения).</translation>
     </message>
     <message>
         <source>Loading capacitor: %1 to %2 pF, %3 V peak (into loads up to SWR %4).</source>
-        <translation>Конденсатор связи: от %1 до %2&#xa0;пФ, пиковое напряжение %3&#xa0;В (на нагрузках с КСВ до %4).</translation>
+        <translation>Конденсатор связи: от %1 до %2 пФ, пиковое напряжение %3 В (на нагрузках с КСВ до %4).</translation>
     </message>
     <message>
         <source>The %1: %5 turns of %3 on a %2 mm form at %4 mm pitch, %6 mm long, %7 m of conductor (leads not included); %8 uH at %9 MHz; self-capacitance %10 pF, self-resonance %11 MHz.</source>
-        <translation>Намотка (%1): %5&#xa0;вит., %3, на каркасе диаметром %2&#xa0;мм с шагом %4&#xa0;мм, длина намотки %6&#xa0;мм, %7&#xa0;м проводника (без выводов); %8&#xa0;мкГн на %9&#xa0;МГц; собственная ёмкость %10&#xa0;пФ, собственный резонанс %11&#xa0;МГц.</translation>
+        <translation>Намотка (%1): %5 вит., %3, на каркасе диаметром %2 мм с шагом %4 мм, длина намотки %6 мм, %7 м проводника (без выводов); %8 мкГн на %9 МГц; собственная ёмкость %10 пФ, собственный резонанс %11 МГц.</translation>
     </message>
     <message>
         <source>Taps, in turns from the plate end: %1.</source>
@@ -2556,7 +2556,7 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 MHz at %2 (%4 into the %3)</source>
-        <translation>%1&#xa0;МГц — %2 (%3: %4 от её начала)</translation>
+        <translation>%1 МГц — %2 (%3: %4 от её начала)</translation>
     </message>
     <message>
         <source>Unused turns past a tap are left %1.</source>
@@ -2648,6 +2648,333 @@ Check updates.</source>
     </message>
 </context>
 <context>
+    <name>TankParts</name>
+    <message>
+        <source>--tank: the high bands on a coil of their own, wound before the main coil, of this diameter in mm.</source>
+        <translation>--tank: верхние диапазоны на отдельной катушке, намотанной перед основной, такого диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of round wire of this diameter in mm.</source>
+        <translation>--tank: катушка верхних диапазонов из круглого провода такого диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of tubing of this outside diameter in mm.</source>
+        <translation>--tank: катушка верхних диапазонов из трубки такого наружного диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil&apos;s turn spacing in mm.</source>
+        <translation>--tank: шаг намотки катушки верхних диапазонов в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the bands from this frequency in MHz up use the high-band coil (default 14).</source>
+        <translation>--tank: диапазоны от этой частоты в МГц и выше используют катушку верхних диапазонов (по умолчанию 14).</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: the output coil L2&apos;s diameter in mm.</source>
+        <translation>--tank с pi-l: диаметр выходной катушки L2 в мм.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of round wire of this diameter in mm.</source>
+        <translation>--tank с pi-l: L2 из круглого провода такого диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of tubing of this outside diameter in mm.</source>
+        <translation>--tank с pi-l: L2 из трубки такого наружного диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2&apos;s turn spacing in mm.</source>
+        <translation>--tank с pi-l: шаг намотки L2 в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: a band&apos;s own output Q, e.g. 28=16. Repeatable.</source>
+        <translation>--tank: собственная нагруженная добротность выхода для диапазона, напр. 28=16. Можно повторять.</translation>
+    </message>
+    <message>
+        <source>--tank: shunt feed (the default: the tuning capacitor sees the RF peak) or series feed (RF peak plus Ua).</source>
+        <translation>--tank: shunt — параллельное питание (по умолчанию: конденсатор настройки видит пик ВЧ) или series — последовательное (пик ВЧ плюс Ua).</translation>
+    </message>
+    <message>
+        <source>--tank: the tuning variable&apos;s least and greatest pF and its rating in kV (default 10:250:3).</source>
+        <translation>--tank: наименьшая и наибольшая ёмкость КПЕ настройки в пФ и его рабочее напряжение в кВ (по умолчанию 10:250:3).</translation>
+    </message>
+    <message>
+        <source>--tank: the loading variable, as --tuning-range (default 25:1000:1).</source>
+        <translation>--tank: КПЕ связи, как --tuning-range (по умолчанию 25:1000:1).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s inductance in uH (shunt feed).</source>
+        <translation>--tank: индуктивность анодного дросселя в мкГн (параллельное питание).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s Q (default 100).</source>
+        <translation>--tank: добротность анодного дросселя (по умолчанию 100).</translation>
+    </message>
+    <message>
+        <source>--tank: a series resonance of the choke measured in MHz. Repeatable.</source>
+        <translation>--tank: измеренный последовательный резонанс дросселя в МГц. Можно повторять.</translation>
+    </message>
+    <message>
+        <source>--tank: the parasitic suppressor&apos;s coil in nH.</source>
+        <translation>--tank: катушка антипаразитной цепочки в нГн.</translation>
+    </message>
+    <message>
+        <source>--tank: the resistance across the suppressor&apos;s coil in Ohm.</source>
+        <translation>--tank: сопротивление параллельно катушке антипаразитной цепочки в Ом.</translation>
+    </message>
+    <message>
+        <source>--tank: the suppressor resistor&apos;s rating in W (default 10).</source>
+        <translation>--tank: допустимая мощность резистора антипаразитной цепочки в Вт (по умолчанию 10).</translation>
+    </message>
+    <message>
+        <source>--tank: the anode lead&apos;s inductance in nH for the VHF resonance (default 50).</source>
+        <translation>--tank: индуктивность анодного вывода в нГн для резонанса на УКВ (по умолчанию 50).</translation>
+    </message>
+    <message>
+        <source>--band-q: &quot;%1&quot; is not BAND=Q with Q from %2 to %3</source>
+        <translation>--band-q: «%1» не имеет вид BAND=Q с Q от %2 до %3</translation>
+    </message>
+    <message>
+        <source>--band-q: there is no band &quot;%1&quot;; the bands are %2</source>
+        <translation>--band-q: диапазона «%1» нет; диапазоны: %2</translation>
+    </message>
+    <message>
+        <source>--feed: &quot;%1&quot; is neither shunt nor series</source>
+        <translation>--feed: «%1» — ни shunt, ни series</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm must be more than the conductor&apos;s diameter of %3 mm</source>
+        <translation>%1: %2 мм должно быть больше диаметра проводника %3 мм</translation>
+    </message>
+    <message>
+        <source>give only one of %1 and %2</source>
+        <translation>укажите только одно из %1 и %2</translation>
+    </message>
+    <message>
+        <source>Padder C1 (pF)</source>
+        <translation>Доп. C1 (пФ)</translation>
+    </message>
+    <message>
+        <source>Padder C2 (pF)</source>
+        <translation>Доп. C2 (пФ)</translation>
+    </message>
+    <message>
+        <source>Blocking current (A RMS)</source>
+        <translation>Ток разделительного (А эфф.)</translation>
+    </message>
+    <message>
+        <source>Choke current (A RMS)</source>
+        <translation>Ток дросселя (А эфф.)</translation>
+    </message>
+    <message>
+        <source>Suppressor dissipation (W)</source>
+        <translation>Потери антипаразитной (Вт)</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Tap (mm from the plate end)</source>
+        <translation>Отвод (мм от анодного конца)</translation>
+    </message>
+    <message>
+        <source>Choke loss (W)</source>
+        <translation>Потери дросселя (Вт)</translation>
+    </message>
+    <message>
+        <source>Choke takes (pF)</source>
+        <translation>Дроссель отнимает (пФ)</translation>
+    </message>
+    <message>
+        <source>Suppressor current (A RMS)</source>
+        <translation>Ток антипаразитной (А эфф.)</translation>
+    </message>
+    <message>
+        <source>tuning capacitor</source>
+        <translation>конденсатор настройки</translation>
+    </message>
+    <message>
+        <source>loading capacitor</source>
+        <translation>конденсатор связи</translation>
+    </message>
+    <message>
+        <source>the %1 must swing %2 pF over the band, more than the variable&apos;s %3 pF: no padder helps</source>
+        <translation>%1 должен перекрывать %2 пФ в диапазоне, больше чем %3 пФ у КПЕ: доп. конденсатор не поможет</translation>
+    </message>
+    <message>
+        <source>the %1 must go down to %2 pF, below the variable&apos;s minimum of %3 pF</source>
+        <translation>%1 должен опускаться до %2 пФ, ниже минимума КПЕ %3 пФ</translation>
+    </message>
+    <message>
+        <source>no E12 padder or pair of them lies between %2 and %3 pF for the %1</source>
+        <translation>ни один конденсатор ряда E12 и ни одна их пара не попадает между %2 и %3 пФ для: %1</translation>
+    </message>
+    <message>
+        <source>the %1 has no range to cover</source>
+        <translation>%1: нет диапазона ёмкостей для перекрытия</translation>
+    </message>
+    <message>
+        <source>the %1 sees %2 V peak, more than its rating of %3 V</source>
+        <translation>%1 видит %2 В пик, больше своего рабочего напряжения %3 В</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s series resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>последовательный резонанс дросселя на %1 МГц лежит в пределах 25 % от краёв диапазона</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s own resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>собственный резонанс дросселя на %1 МГц лежит в пределах 25 % от краёв диапазона</translation>
+    </message>
+    <message>
+        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current of %2 A</source>
+        <translation>через дроссель течёт %1 А, больше десятой части анодного тока ВЧ %2 А</translation>
+    </message>
+    <message>
+        <source>the suppressor&apos;s resistor dissipates %1 W, more than its %2 W</source>
+        <translation>резистор антипаразитной цепочки рассеивает %1 Вт, больше своих %2 Вт</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Variable capacitors</source>
+        <translation>Конденсаторы переменной ёмкости</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Min, pF</source>
+        <translation>Мин., пФ</translation>
+    </message>
+    <message>
+        <source>Max, pF</source>
+        <translation>Макс., пФ</translation>
+    </message>
+    <message>
+        <source>Rating, kV</source>
+        <translation>Напряжение, кВ</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Shunt (tank behind the blocking capacitor)</source>
+        <translation>Параллельное (контур за разделительным конденсатором)</translation>
+    </message>
+    <message>
+        <source>Series (tank at Ua)</source>
+        <translation>Последовательное (контур под Ua)</translation>
+    </message>
+    <message>
+        <source>Plate choke</source>
+        <translation>Анодный дроссель</translation>
+    </message>
+    <message>
+        <source>Inductance, uH (0: none)</source>
+        <translation>Индуктивность, мкГн (0: нет)</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Добротность</translation>
+    </message>
+    <message>
+        <source>Series resonances measured, MHz</source>
+        <translation>Измеренные последовательные резонансы, МГц</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor</source>
+        <translation>Антипаразитная цепочка</translation>
+    </message>
+    <message>
+        <source>Coil, nH (0: none)</source>
+        <translation>Катушка, нГн (0: нет)</translation>
+    </message>
+    <message>
+        <source>Resistor, Ohm</source>
+        <translation>Резистор, Ом</translation>
+    </message>
+    <message>
+        <source>Resistor rating, W</source>
+        <translation>Мощность резистора, Вт</translation>
+    </message>
+    <message>
+        <source>Anode lead, nH</source>
+        <translation>Анодный вывод, нГн</translation>
+    </message>
+    <message>
+        <source>Shopping list</source>
+        <translation>Список покупок</translation>
+    </message>
+    <message>
+        <source>%1 variable %2 to %3 pF, %4 kV: it sees %5 V peak</source>
+        <translation>КПЕ (%1) %2–%3 пФ, %4 кВ: на нём %5 В пик</translation>
+    </message>
+    <message>
+        <source>Padder beside the %1: %2 pF, %3 V peak, %4 A RMS, on %5 MHz</source>
+        <translation>Доп. конденсатор к: %1 — %2 пФ, %3 В пик, %4 А эфф., на %5 МГц</translation>
+    </message>
+    <message>
+        <source>Blocking capacitor: at least %1 pF, %2 V; %3 A RMS on %4 MHz (the most), %5 VAr there</source>
+        <translation>Разделительный конденсатор: не менее %1 пФ, %2 В; %3 А эфф. на %4 МГц (наибольший), там %5 ВАр</translation>
+    </message>
+    <message>
+        <source>Plate choke %1 uH: %2 A RMS and %3 W on %4 MHz (the most), takes %5 pF of the tuning capacitor there</source>
+        <translation>Анодный дроссель %1 мкГн: %2 А эфф. и %3 Вт на %4 МГц (наибольшие), отнимает там %5 пФ у конденсатора настройки</translation>
+    </message>
+    <message>
+        <source>Plate choke: none entered (its current and share of the tuning capacitor are not included)</source>
+        <translation>Анодный дроссель: не задан (его ток и доля ёмкости настройки не учтены)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor %1 nH with %2 Ohm: %3 W in the resistor on %4 MHz (the most)</source>
+        <translation>Антипаразитная цепочка %1 нГн с %2 Ом: %3 Вт в резисторе на %4 МГц (наибольшие)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor: none entered</source>
+        <translation>Антипаразитная цепочка: не задана</translation>
+    </message>
+    <message>
+        <source>VHF: Cout %1 pF with the %2 nH anode lead resonates at %3 MHz, where the suppressor puts %4 Ohm in series</source>
+        <translation>УКВ: Cout %1 пФ с анодным выводом %2 нГн резонирует на %3 МГц, где антипаразитная цепочка вносит %4 Ом последовательно</translation>
+    </message>
+    <message>
+        <source>Taps, turns (and mm) from the plate end: %1</source>
+        <translation>Отводы, витки (и мм) от анодного конца: %1</translation>
+    </message>
+    <message>
+        <source>Shunt feed: the tuning capacitor and its padders see the RF peak alone.</source>
+        <translation>Параллельное питание: конденсатор настройки и доп. конденсаторы видят только пик ВЧ.</translation>
+    </message>
+    <message>
+        <source>Series feed: the tuning capacitor and its padders see the RF peak plus Ua.</source>
+        <translation>Последовательное питание: конденсатор настройки и доп. конденсаторы видят пик ВЧ плюс Ua.</translation>
+    </message>
+    <message>
+        <source>Padders: standard E12 values, the variable plus the padder covering the band&apos;s edges and every load up to the SWR, rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band&apos;s design frequency; the choke across the plate, the suppressor between the anode (Cout) and the network; the blocking capacitor&apos;s least value keeps its reactance at 5 % of Re on the lowest band.</source>
+        <translation>Доп. конденсаторы: номиналы ряда E12; КПЕ с доп. конденсатором перекрывает края диапазона и любую нагрузку до заданного КСВ, номиналы по худшему случаю. Анодная цепь: контур без потерь, настроенный на Re на расчётной частоте каждого диапазона; дроссель параллельно аноду, антипаразитная цепочка между анодом (Cout) и контуром; наименьшая ёмкость разделительного конденсатора даёт реактивное сопротивление 5 % от Re на нижнем диапазоне.</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate&apos;s DC kept off by the blocking capacitor).</source>
+        <translation>Конденсатор настройки: %1–%2 пФ, %3 В пик (только ВЧ: параллельное питание, постоянное анодное напряжение отделено разделительным конденсатором).</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate&apos;s DC included).</source>
+        <translation>Конденсатор настройки: %1–%2 пФ, %3 В пик (последовательное питание: с учётом постоянного анодного напряжения).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not MIN:MAX:KV with 0 &lt;= MIN &lt; MAX &lt;= %3 and KV from %4 to %5</source>
+        <translation>%1: «%2» не имеет вид MIN:MAX:KV, где 0 &lt;= MIN &lt; MAX &lt;= %3 и KV от %4 до %5</translation>
+    </message>
+</context>
+<context>
     <name>Texts</name>
     <message>
         <source>V</source>
@@ -2683,11 +3010,11 @@ Check updates.</source>
     </message>
     <message>
         <source>%1 - j%2 Ohm</source>
-        <translation>%1 - j%2&#xa0;Ом</translation>
+        <translation>%1 - j%2 Ом</translation>
     </message>
     <message>
         <source>%1 + j%2 Ohm</source>
-        <translation>%1 + j%2&#xa0;Ом</translation>
+        <translation>%1 + j%2 Ом</translation>
     </message>
     <message>
         <source>SWR %1</source>
@@ -2795,15 +3122,15 @@ Check updates.</source>
     </message>
     <message>
         <source>the load impedance Ra is %1 Ohm; it must be more than zero</source>
-        <translation>сопротивление нагрузки Ra равно %1&#xa0;Ом; оно должно быть больше нуля</translation>
+        <translation>сопротивление нагрузки Ra равно %1 Ом; оно должно быть больше нуля</translation>
     </message>
     <message>
         <source>the input impedance Rex is %1 Ohm; it must be more than zero</source>
-        <translation>входное сопротивление Rex равно %1&#xa0;Ом; оно должно быть больше нуля</translation>
+        <translation>входное сопротивление Rex равно %1 Ом; оно должно быть больше нуля</translation>
     </message>
     <message>
         <source>the cathode input resistance Rin is %1 Ohm; it must be more than zero</source>
-        <translation>входное сопротивление по катоду Rin равно %1&#xa0;Ом; оно должно быть больше нуля</translation>
+        <translation>входное сопротивление по катоду Rin равно %1 Ом; оно должно быть больше нуля</translation>
     </message>
     <message>
         <source>the load impedance Ra is %1 Ohm; the design takes it in whole ohms from 1 to %2</source>
