@@ -33,6 +33,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -552,6 +553,17 @@ void TestTankWindow::entriesRemembered()
     find<QGroupBox>("HighCoilGroup")->setChecked(false);
     find<QDoubleSpinBox>("LoadSwrSpin")->setValue(1.5);
     const ui::TankEntries set = tank_->tankEntries();
+    // The Parts tab: a choke with five measured resonances (four are kept), series feed,
+    // a suppressor and a 4 kV tuning variable.
+    find<QDoubleSpinBox>("ChokeUh")->setValue(250);
+    find<QComboBox>("FeedCombo")->setCurrentIndex(1);
+    find<QDoubleSpinBox>("SuppressorNh")->setValue(100);
+    find<QDoubleSpinBox>("SuppressorOhm")->setValue(50);
+    find<QDoubleSpinBox>("TuningVariableMax")->setValue(300);
+    find<QDoubleSpinBox>("TuningVariableKv")->setValue(4);
+    auto* resonances = find<QLineEdit>("ChokeResonances");
+    resonances->setText("9.5; 23.1 0 x 41 52.5 60");
+    emit resonances->editingFinished();
 
     // The next run of the program: a new main window and builder.
     main_.reset();
@@ -566,6 +578,14 @@ void TestTankWindow::entriesRemembered()
     QCOMPARE(got.loadSwr, 1.5);
     QCOMPARE(got.highBandWinding.pitchMm, set.highBandWinding.pitchMm);
     QCOMPARE(tank_->run().plan.coils.size(), std::size_t{1});
+    QCOMPARE(find<QDoubleSpinBox>("ChokeUh")->value(), 250.0);
+    QCOMPARE(find<QComboBox>("FeedCombo")->currentIndex(), 1);
+    QCOMPARE(find<QDoubleSpinBox>("SuppressorNh")->value(), 100.0);
+    QCOMPARE(find<QDoubleSpinBox>("SuppressorOhm")->value(), 50.0);
+    QCOMPARE(find<QDoubleSpinBox>("TuningVariableMax")->value(), 300.0);
+    QCOMPARE(find<QDoubleSpinBox>("TuningVariableKv")->value(), 4.0);
+    QCOMPARE(find<QLineEdit>("ChokeResonances")->text(), QStringLiteral("9.5; 23.1; 41; 52.5"));
+    QCOMPARE(tank_->run().parts.feed, tank::Feed::Series);
     QVERIFY(!QDir(settings_.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
