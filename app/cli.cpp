@@ -138,7 +138,7 @@ int runBands(const Request& r, const DesignEntries& entries)
 int runTank(const Request& r, const DesignEntries& entries)
 {
     // One plate coil, wound as the options say, when any coil option is given.
-    const tank::TankOptions o = tankOptionsOf(r);
+    tank::TankOptions o = tankOptionsOf(r);
     if (r.coil.given()) {
         if (!(o.mainCoil.pitchMm > o.mainCoil.conductor.diameterMm)) {
             complain(usageWording({UsageFault::PitchNotAboveWire, "--pitch",
@@ -147,11 +147,16 @@ int runTank(const Request& r, const DesignEntries& entries)
             return kBadUsage;
         }
     }
+    std::vector<analysis::BandChoice> bands = analysis::defaultBandChoices();
+    if (auto e = applyTankParts(r.parts, o, bands)) {
+        complain(usageWording(*e));
+        return kBadUsage;
+    }
     const bool piL = r.topology == analysis::OutputTopology::PiL;
     // The tank builder's own run: the HF bands, each band's coil (the Pi's Lo, or
     // the Pi-L's L1 and L2) with its current and voltage from the lossless model.
     const ui::TankRun run =
-        ui::runTank(entries, DesignState{}, analysis::defaultBandChoices(), o, {r.topology, r.image});
+        ui::runTank(entries, DesignState{}, bands, o, {r.topology, r.image});
     for (const analysis::BandRow& row : run.rows) {
         if (piL && row.outcome == analysis::BandOutcome::Designed)
             if (auto code = imageOutOfRange(r, row.piL.design))
@@ -172,7 +177,7 @@ int runTank(const Request& r, const DesignEntries& entries)
     for (std::size_t i = 0; i < run.plan.bands.size(); ++i)
         if (!run.plan.bands[i].sound())
             unsound.push_back(i);
-    const int code = writeOut(ui::tankCsv(run.plan), unsound.empty() ? kSuccess : kDesignFailed);
+    const int code = writeOut(ui::tankCsv(run.plan, &run.parts), unsound.empty() ? kSuccess : kDesignFailed);
     if (code == kDesignFailed)
         for (const std::size_t i : unsound)
             complain(ui::tankRowFaultWording(run.plan, i, '.'));

@@ -197,6 +197,8 @@ std::optional<UsageError> checkTogether(const Request& r)
         for (const auto& [given, option] : tankOnly)
             if (given)
                 return UsageError{UsageFault::NotForMode, option, {}, {}, {}};
+        if (!r.parts.firstGiven.empty())
+            return UsageError{UsageFault::NotForMode, r.parts.firstGiven, {}, {}, {}};
     }
     if (r.coil.wireMm && r.coil.tubingMm)
         return UsageError{UsageFault::TwoConductors, "--conductor", {}, {}, {}};
@@ -341,7 +343,7 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
         } else if (arg.starts_with("--")) {
             const std::size_t eq = arg.find('=');
             const std::string name = arg.substr(2, eq == std::string::npos ? std::string::npos : eq - 2);
-            if (among(kValueOptions, name)) {
+            if (among(kValueOptions, name) || isTankPartsOption(name)) {
                 std::string value;
                 if (eq != std::string::npos) {
                     value = arg.substr(eq + 1);
@@ -350,7 +352,7 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
                 } else {
                     return UsageError{UsageFault::MissingValue, "--" + name, {}, {}, {}};
                 }
-                if (auto e = takeValue(r, name, value))
+                if (auto e = isTankPartsOption(name) ? takeTankPartsValue(r.parts, name, value) : takeValue(r, name, value))
                     return *e;
                 continue;
             }

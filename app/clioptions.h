@@ -10,6 +10,8 @@
 #include "design/networkmethod.h"
 #include "tank/tank.h"
 
+#include "clitankparts.h"
+
 #include <optional>
 #include <string>
 #include <variant>
@@ -52,6 +54,7 @@ struct Request {
     std::optional<double> loadSwr;
     bool shorted = false;
     std::optional<double> conductionDegrees; // --sheet and --bands: the tube's pulse for the emitted harmonics
+    TankPartsRequest parts; // the parts around the tank, --tank only
 };
 
 enum class UsageFault {
@@ -77,6 +80,12 @@ enum class UsageFault {
     FrequencyForBands,  // --frequency with --bands or --tank
     UnknownTube,        // value
     NotForSheetOrBands, // subject: an option of --sheet and --bands given for another output
+    BadCapacitorRange,  // subject, value: not MIN:MAX:KV
+    BadBandQ,           // value, low, high: the Q's range
+    UnknownBand,        // value: the band, low: the bands there are
+    BadFeed,            // value: not shunt nor series
+    WindingPitch,       // subject: the pitch option, value: the pitch, low: the conductor's diameter
+    WindingConductors,  // subject, value: the two conductor options given together
 };
 
 struct UsageError {

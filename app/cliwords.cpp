@@ -5,8 +5,11 @@
 #include "echo.h"
 #include "tubesource.h"
 
+#include "design/numtext.h"
+#include "report/partstexts.h"
 #include "report/texts.h"
 #include "report/texts_supply.h"
+#include "tank/optionranges.h"
 
 #include <QStringList>
 
@@ -18,6 +21,10 @@ using ui::CliText;
 using ui::text;
 
 QString shown(const std::string& bytes) { return QString::fromStdString(echoed(bytes)); }
+
+namespace {
+QString bound(double v) { return QString::fromStdString(generalText(static_cast<long double>(v), '.')); }
+} // namespace
 
 QString helpText(const QString& program)
 {
@@ -44,13 +51,34 @@ QString helpText(const QString& program)
         {"--pitch MM", text(CliText::HelpPitch)},
         {"--load-swr SWR", text(CliText::HelpLoadSwr)},
         {"--shorted", text(CliText::HelpShorted)},
+        {"--high-coil-diameter MM", ui::text(ui::PartsText::HelpHighCoilDiameter)},
+        {"--high-conductor MM", ui::text(ui::PartsText::HelpHighConductor)},
+        {"--high-tubing MM", ui::text(ui::PartsText::HelpHighTubing)},
+        {"--high-pitch MM", ui::text(ui::PartsText::HelpHighPitch)},
+        {"--high-from MHZ", ui::text(ui::PartsText::HelpHighFrom)},
+        {"--l2-coil-diameter MM", ui::text(ui::PartsText::HelpL2CoilDiameter)},
+        {"--l2-conductor MM", ui::text(ui::PartsText::HelpL2Conductor)},
+        {"--l2-tubing MM", ui::text(ui::PartsText::HelpL2Tubing)},
+        {"--l2-pitch MM", ui::text(ui::PartsText::HelpL2Pitch)},
+        {"--band-q BAND=Q", ui::text(ui::PartsText::HelpBandQ)},
+        {"--feed shunt|series", ui::text(ui::PartsText::HelpFeed)},
+        {"--tuning-range MIN:MAX:KV", ui::text(ui::PartsText::HelpTuningRange)},
+        {"--loading-range MIN:MAX:KV", ui::text(ui::PartsText::HelpLoadingRange)},
+        {"--choke-uh UH", ui::text(ui::PartsText::HelpChokeUh)},
+        {"--choke-q Q", ui::text(ui::PartsText::HelpChokeQ)},
+        {"--choke-resonance MHZ", ui::text(ui::PartsText::HelpChokeResonance)},
+        {"--suppressor-nh NH", ui::text(ui::PartsText::HelpSuppressorNh)},
+        {"--suppressor-ohm OHMS", ui::text(ui::PartsText::HelpSuppressorOhm)},
+        {"--suppressor-watts W", ui::text(ui::PartsText::HelpSuppressorWatts)},
+        {"--anode-lead-nh NH", ui::text(ui::PartsText::HelpAnodeLead)},
         {"--help", text(CliText::HelpHelp)},
         {"--version", text(CliText::HelpVersion)},
     };
     QString out = text(CliText::HelpUsage).arg(program) + QLatin1String("\n\n") + text(CliText::HelpAbout) +
                   QLatin1String("\n\n") + text(CliText::HelpOptions) + QLatin1Char('\n');
     for (const auto& [option, line] : options)
-        out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(26) + line + QLatin1Char('\n');
+        out += QLatin1String("  ") + QString::fromLatin1(option).leftJustified(25) + QLatin1Char(' ') + line +
+               QLatin1Char('\n');
     out += coilHelpLines();
     return out + QLatin1Char('\n') + text(CliText::HelpExitCodes) + QLatin1Char('\n');
 }
@@ -88,6 +116,15 @@ QString usageWording(const UsageError& e)
     case UsageFault::NotForMode: return text(CliText::NotForMode).arg(subject);
     case UsageFault::NotForSheetOrBands: return ui::text(ui::EmittedText::NotForSheetOrBands).arg(subject);
     case UsageFault::FrequencyForBands: return text(CliText::FrequencyForBands);
+    case UsageFault::BadCapacitorRange:
+        return ui::text(ui::PartsText::BadCapacitorRange)
+            .arg(subject, value, bound(tank::kVariableRangePf.most), bound(tank::kVariableRatingRangeKv.least),
+                 bound(tank::kVariableRatingRangeKv.most));
+    case UsageFault::BadBandQ: return ui::text(ui::PartsText::BadBandQ).arg(value, low, high);
+    case UsageFault::UnknownBand: return ui::text(ui::PartsText::UnknownBand).arg(value, low);
+    case UsageFault::BadFeed: return ui::text(ui::PartsText::BadFeed).arg(value);
+    case UsageFault::WindingPitch: return ui::text(ui::PartsText::WindingPitch).arg(subject, value, low);
+    case UsageFault::WindingConductors: return ui::text(ui::PartsText::WindingConductors).arg(subject, value);
     case UsageFault::UnknownTube: {
         // A presets file may hold thousands of tubes, named by anyone: the first few,
         // escaped like every other text the user gave, keep the line one line.

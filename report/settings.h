@@ -65,6 +65,23 @@ inline constexpr double kBandOwn = std::numeric_limits<double>::quiet_NaN();
     X(QInPlaceFactor, "tank/qInPlaceFactor", Number, 0.6, 0.05, 1, "")                                        \
     X(AmbientC, "tank/ambientC", Number, 25, -40, 100, "")                                                      \
     X(LeadLengthMm, "tank/leadLengthMm", Number, 50, 0, 1000, "")                                               \
+    X(TuningVariableMinPf, "tank/parts/tuning/minPf", Number, 10, 0, 10000, "")                                \
+    X(TuningVariableMaxPf, "tank/parts/tuning/maxPf", Number, 250, 0, 10000, "")                               \
+    X(TuningVariableKv, "tank/parts/tuning/kV", Number, 3, 0.1, 100, "")                                        \
+    X(LoadingVariableMinPf, "tank/parts/loading/minPf", Number, 25, 0, 10000, "")                              \
+    X(LoadingVariableMaxPf, "tank/parts/loading/maxPf", Number, 1000, 0, 10000, "")                            \
+    X(LoadingVariableKv, "tank/parts/loading/kV", Number, 1, 0.1, 100, "")                                      \
+    X(Feed, "tank/parts/feed", Choice, 0, 0, 1, "shunt series")                                                  \
+    X(ChokeUh, "tank/parts/chokeUh", Number, 0, 0, 100000, "")                                                   \
+    X(ChokeQ, "tank/parts/chokeQ", Number, 100, 1, 10000, "")                                                    \
+    X(ChokeResonance1MHz, "tank/parts/chokeResonance1MHz", Number, 0, 0, 1000, "")                              \
+    X(ChokeResonance2MHz, "tank/parts/chokeResonance2MHz", Number, 0, 0, 1000, "")                              \
+    X(ChokeResonance3MHz, "tank/parts/chokeResonance3MHz", Number, 0, 0, 1000, "")                              \
+    X(ChokeResonance4MHz, "tank/parts/chokeResonance4MHz", Number, 0, 0, 1000, "")                              \
+    X(SuppressorNh, "tank/parts/suppressorNh", Number, 0, 0, 100000, "")                                         \
+    X(SuppressorOhm, "tank/parts/suppressorOhm", Number, 0, 0, 100000, "")                                       \
+    X(SuppressorWatts, "tank/parts/suppressorWatts", Number, 10, 0.1, 1000, "")                                  \
+    X(AnodeLeadNh, "tank/parts/anodeLeadNh", Number, 50, 0, 10000, "")                                           \
     X(BandIncluded, "bands/%1/included", Flag, kBandOwn, 0, 1, "")                                                     \
     X(BandMHz, "bands/%1/mhz", Number, kBandOwn, 0.005, 1300, "")                                                      \
     X(BandOutputQ, "bands/%1/outputQ", Number, kBandOwn, 1, 10000, "")                                             \

@@ -33,6 +33,17 @@ std::optional<tank::TankBand> bandOfRow(const analysis::BandRow& row)
 
 } // namespace
 
+std::optional<tank::TankBand> tankBandOf(const analysis::BandRow& row, const analysis::BandChoice* choice)
+{
+    std::optional<tank::TankBand> band = bandOfRow(row);
+    // The plan's own edges where it gives them (the band table may hold others than the list's).
+    if (band && choice && choice->lowMhz > 0 && choice->highMhz >= choice->lowMhz) {
+        band->lowMHz = static_cast<double>(choice->lowMhz);
+        band->highMHz = static_cast<double>(choice->highMhz);
+    }
+    return band;
+}
+
 TankRun tankOfRows(std::vector<analysis::BandRow> rows, const std::vector<analysis::BandChoice>& choices,
                    const tank::TankOptions& options)
 {
@@ -43,20 +54,16 @@ TankRun tankOfRows(std::vector<analysis::BandRow> rows, const std::vector<analys
         if (c.included)
             included.push_back(&c);
     for (std::size_t i = 0; i < run.rows.size(); ++i) {
-        std::optional<tank::TankBand> band = bandOfRow(run.rows[i]);
+        const std::optional<tank::TankBand> band = tankBandOf(run.rows[i], i < included.size() ? included[i] : nullptr);
         if (!band) {
             run.leftOut.push_back(i);
             continue;
-        }
-        // The plan's own edges where it gives them (the band table may hold others than the list's).
-        if (i < included.size() && included[i]->lowMhz > 0 && included[i]->highMhz >= included[i]->lowMhz) {
-            band->lowMHz = static_cast<double>(included[i]->lowMhz);
-            band->highMHz = static_cast<double>(included[i]->highMhz);
         }
         run.bands.push_back(*band);
         run.rowOfBand.push_back(i);
     }
     run.plan = tank::buildTank(run.bands, options);
+    run.parts = tank::planParts(run.bands, run.plan, options);
     return run;
 }
 

@@ -10,9 +10,11 @@
 #include "analysis/bandrunner.h"
 #include "design/designstate.h"
 #include "design/entries.h"
+#include "tank/partsplan.h"
 #include "tank/tank.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace anodyne::ui {
@@ -23,7 +25,13 @@ struct TankRun {
     std::vector<std::size_t> rowOfBand;  // each band's row
     std::vector<std::size_t> leftOut;    // rows with no design, or none the sheet could analyse
     tank::TankPlan plan;
+    tank::PartsPlan parts; // the padders and the plate circuit, per band of the plan
 };
+
+// A band of the runner as the tank builder takes it: the Pi's (or, for a row run
+// with the Pi-L, the Pi-L's) coils, its coil's current and voltage from the
+// lossless model, and the choice's edges; none where the row has no such figures.
+std::optional<tank::TankBand> tankBandOf(const analysis::BandRow& row, const analysis::BandChoice* choice);
 
 // The tank of rows the band runner gave for `choices` (their included bands, in
 // order): nothing is designed or analysed again. With the Pi-L (the rows run

@@ -1,6 +1,8 @@
 // What to buy and wind, from a built tank.
 #include "report/tankwords.h"
 
+#include "report/partstexts.h"
+
 #include "design/numtext.h"
 
 #include <algorithm>
@@ -31,7 +33,10 @@ QStringList tankSummary(const tank::TankPlan& plan, char separator, Wording word
     const bool anySound = std::any_of(plan.bands.begin(), plan.bands.end(),
                                       [](const tank::TankBandRow& b) { return b.sound(); });
     if (anySound)
-        lines << word(T::SummaryTuning, wording)
+        // The feed decides whether the tuning capacitor carries the plate's DC.
+        lines << text(plan.feed == tank::Feed::Series ? PartsText::SummaryTuningSeries
+                                                      : PartsText::SummaryTuningShunt,
+                      wording)
                  .arg(fixed(plan.tuningPf.minPf, 1, separator), fixed(plan.tuningPf.maxPf, 1, separator),
                       fixed(plan.tuningPeakVolts, 0, separator));
     // Every sound band's ranges hold up to its own usable SWR: the least of them holds for all.

@@ -1,5 +1,6 @@
 #include "report/tanktable.h"
 
+#include "report/partstexts.h"
 #include "report/tankwords.h"
 
 #include <algorithm>
@@ -70,7 +71,62 @@ bool planIsPiL(const tank::TankPlan& plan)
     return std::any_of(plan.bands.begin(), plan.bands.end(), [](const tank::TankBandRow& r) -> double { return r.l2Uh > 0; });
 }
 
-report::Table tankReport(const tank::TankPlan& plan)
+namespace {
+
+// A padder as E12 values joined by "+" (two in parallel), 0 for none, empty where none covers the band.
+report::Cell padderCell(const tank::PadderChoice& c)
+{
+    if (!c.covers())
+        return {};
+    QStringList values;
+    for (const double pf : c.valuesPf)
+        values << QString::number(pf, 'g', 4);
+    return {std::nullopt, values.isEmpty() ? QStringLiteral("0") : values.join(QLatin1Char('+')), {}, true};
+}
+
+report::Cell figure(bool shown, double v) { return shown ? report::Cell{v, {}, {}, false} : report::Cell{}; }
+
+void addParts(report::Table& t, const tank::TankPlan& plan, const tank::PartsPlan& p)
+{
+    using P = PartsText;
+    const std::pair<TankColumn, std::pair<P, std::pair<const char*, int>>> columns[] = {
+        {TankColumn::PadderC1, {P::ColumnPadderC1, {"pF", -1}}},
+        {TankColumn::PadderC2, {P::ColumnPadderC2, {"pF", -1}}},
+        {TankColumn::BlockingCurrent, {P::ColumnBlockingCurrent, {"A", 2}}},
+        {TankColumn::ChokeCurrent, {P::ColumnChokeCurrent, {"A", 3}}},
+        {TankColumn::SuppressorLoss, {P::ColumnSuppressorDissipation, {"W", 2}}},
+    };
+    for (const auto& [id, c] : columns)
+        t.columns.push_back({static_cast<int>(id), text(c.first), sourceText(c.first), c.second.first, c.second.second});
+    std::vector<std::string> names;
+    for (const tank::TankBandRow& r : plan.bands)
+        names.push_back(r.name);
+    const auto shared = std::make_shared<const std::vector<std::string>>(std::move(names));
+    for (std::size_t b = 0; b < plan.bands.size(); ++b) {
+        report::Row& row = t.rows[b];
+        const tank::BandParts& bp = p.bands[b];
+        const bool sound = plan.bands[b].sound();
+        row.cells.push_back(sound ? padderCell(bp.tuningPadder) : report::Cell{});
+        row.cells.push_back(sound ? padderCell(bp.loadingPadder) : report::Cell{});
+        row.cells.push_back(figure(sound && p.feed == tank::Feed::Shunt, bp.blockingRmsAmps));
+        row.cells.push_back(figure(sound && p.choke.present(), bp.choke.rmsAmps));
+        row.cells.push_back(figure(sound && p.suppressor.present(), bp.suppressor.lossW));
+        if (!sound)
+            continue;
+        for (const tank::PartsWarning& w : p.warnings) {
+            if (w.band != static_cast<int>(b))
+                continue;
+            Note n;
+            n.kind = NoteKind::Worded;
+            n.words = [shared, w](Wording wording, char sep) { return partsWarningText(w, *shared, sep, wording); };
+            row.notes.push_back(std::move(n));
+        }
+    }
+}
+
+} // namespace
+
+report::Table tankReport(const tank::TankPlan& plan, const tank::PartsPlan* parts)
 {
     report::Table t;
     const bool piL = planIsPiL(plan);
@@ -114,19 +170,24 @@ report::Table tankReport(const tank::TankPlan& plan)
         }
         t.rows.push_back(std::move(row));
     }
+    if (parts && parts->ok && parts->bands.size() == plan.bands.size())
+        addParts(t, plan, *parts);
     return t;
 }
 
-QStringList tankTableHeader(const tank::TankPlan& plan, Wording wording)
+QStringList tankTableHeader(const tank::TankPlan& plan, Wording wording, const tank::PartsPlan* parts)
 {
-    return report::headerFields(tankReport(plan), wording);
+    return report::headerFields(tankReport(plan, parts), wording);
 }
 
-QString tankCsv(const tank::TankPlan& plan) { return report::csvText(tankReport(plan)); }
-
-QString tankTabbed(const tank::TankPlan& plan, char separator)
+QString tankCsv(const tank::TankPlan& plan, const tank::PartsPlan* parts)
 {
-    return report::tabbedText(tankReport(plan), separator);
+    return report::csvText(tankReport(plan, parts));
+}
+
+QString tankTabbed(const tank::TankPlan& plan, char separator, const tank::PartsPlan* parts)
+{
+    return report::tabbedText(tankReport(plan, parts), separator);
 }
 
 } // namespace anodyne::ui

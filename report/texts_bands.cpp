@@ -56,8 +56,9 @@ constexpr std::array kBandTexts{
     std::pair{BandText::PiLTuningBelowMinimum, QT_TRANSLATE_NOOP("BandTable", "Pi-L C1 %1 pF is below the tuning capacitor minimum of %2 pF")},
     std::pair{BandText::TuningQ, QT_TRANSLATE_NOOP("BandTable", "Q for the tuning capacitor")},
     std::pair{BandText::TuningQTip, QT_TRANSLATE_NOOP("BandTable",
-                      "Sets each checked band's output Q to the least, in steps of 0.5 from the main window's Qol, "
-                      "that keeps the tuning capacitor at or above the minimum.")},
+                      "Sets each checked band's output Q to the least, in steps of 0.1 from the main window's Qol, "
+                      "that keeps the tuning capacitor at or above the minimum over the band's edges and every load "
+                      "up to the tank builder's SWR, its plate choke included: the Q the tank builder names.")},
     std::pair{BandText::NoTuningQ, QT_TRANSLATE_NOOP("BandTable", "no output Q up to %1 keeps the tuning capacitor at %2 pF or more")},
     std::pair{BandText::OwnQNote, QT_TRANSLATE_NOOP("BandTable",
                       "Output Q: type a band's own Q; a Q in italics is the main window's Qol. Clear the cell to go "

@@ -13,7 +13,9 @@
 // load-side node whenever Re G - X^2 G^2 > 1), it gives the larger C2, so C2 >= 0
 // wherever any root does, and its plate node is always capacitive (B' >= 1/X makes
 // the series branch inductive). Then w C = (X (G^2 + B'^2) - B') / (Re G) and
-// w C2 = B' - B.
+// w C2 = B' - B. A part across the plate (a plate choke, inductive below its own
+// resonance) is tuned out by the tuning capacitor: its share is added to C at each
+// frequency (plateShuntPf); the choke's small loss is left out of the match.
 // Over a band: at each frequency asked (both band edges and the design frequency).
 // Over the loads: the disk of every load up to the SWR (every phase, every smaller
 // SWR), an admittance disk. C depends on G alone: its extremes over the disk are
@@ -238,13 +240,14 @@ TuningRange tuningRange(const MatchRequest& q)
 {
     TuningRange t;
     Extremes plate;
-    for (const double mhz : q.mhz) {
-        const LoadsAt a = loadsAt(q, mhz, q.swr);
+    for (std::size_t k = 0; k < q.mhz.size(); ++k) {
+        const LoadsAt a = loadsAt(q, q.mhz[k], q.swr);
         t.matchedEverywhere = t.matchedEverywhere && a.gMin() > 0.0 && a.gMax() <= a.gLimit;
         if (!a.anyTuned())
             continue;
-        plate.take(plateSusceptanceAt(q.reOhm, a.x, a.gMin()) / a.w / kPico);
-        plate.take(plateSusceptanceAt(q.reOhm, a.x, a.gTuned()) / a.w / kPico);
+        const double shunt = k < q.plateShuntPf.size() ? q.plateShuntPf[k] : 0.0;
+        plate.take(plateSusceptanceAt(q.reOhm, a.x, a.gMin()) / a.w / kPico + shunt);
+        plate.take(plateSusceptanceAt(q.reOhm, a.x, a.gTuned()) / a.w / kPico + shunt);
     }
     t.tuningPf = plate.any() ? CapacitorRange{plate.least - q.ctPf, plate.most - q.ctPf} : CapacitorRange{kNan, kNan};
     return t;

@@ -43,6 +43,9 @@ struct MatchRequest {
     double prfWatts = 0;   // delivered into every one of them
     double uaVolts = 0;
     std::vector<double> mhz; // the frequencies to tune at
+    // Per frequency of `mhz`, the capacitance the tuning capacitor adds to tune out a
+    // part across the plate (a plate choke's net inductive susceptance over w); empty: none.
+    std::vector<double> plateShuntPf;
 };
 
 // The ranges are those over every load up to `usableSwr`: the request's SWR when every

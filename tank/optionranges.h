@@ -18,5 +18,15 @@ inline constexpr OptionRange kHighBandFromRangeMHz{1, 1000};
 inline constexpr OptionRange kLoadSwrRange{1, 10};
 inline constexpr OptionRange kTuningMinimumRangePf{0, 1000};
 inline constexpr OptionRange kImageRangeOhm{1, 100000}; // a Pi-L's Rm of the user's own
+// The parts around the tank. A zero choke or suppressor is none.
+inline constexpr OptionRange kVariableRangePf{0, 10000};     // a variable capacitor's minimum and maximum
+inline constexpr OptionRange kVariableRatingRangeKv{0.1, 100};
+inline constexpr OptionRange kChokeRangeUh{0, 100000};
+inline constexpr OptionRange kChokeQRange{1, 10000};
+inline constexpr OptionRange kChokeResonanceRangeMHz{0.1, 1000}; // a measured series resonance
+inline constexpr OptionRange kSuppressorRangeNh{0, 100000};
+inline constexpr OptionRange kSuppressorRangeOhm{0, 100000};
+inline constexpr OptionRange kSuppressorRatingRangeW{0.1, 1000};
+inline constexpr OptionRange kAnodeLeadRangeNh{0, 10000};
 
 } // namespace anodyne::tank

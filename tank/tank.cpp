@@ -5,6 +5,7 @@
 
 #include "coil.h"
 #include "coillosses.h"
+#include "partsplan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,21 @@ bool usable(const TankBand& b)
 
 // A band's tank is built for its own frequencies only: its design frequency lies within its edges.
 bool insideEdges(const TankBand& b) { return b.mhz >= b.lowMHz && b.mhz <= b.highMHz; }
+
+bool variableUsable(const VariableCapacitor& v)
+{
+    return nonNegative(v.minPf) && positive(v.maxPf) && v.minPf < v.maxPf && positive(v.kv);
+}
+
+bool partsUsable(const PartsOptions& p)
+{
+    const PlateChoke& c = p.choke;
+    const bool chokeOk = c.wound ? nonNegative(c.turns) && windable(c.winding) : nonNegative(c.uh) && positive(c.q);
+    const bool resonancesOk = std::all_of(c.seriesResonancesMHz.begin(), c.seriesResonancesMHz.end(), positive);
+    const Suppressor& s = p.suppressor;
+    return variableUsable(p.tuning) && variableUsable(p.loading) && chokeOk && resonancesOk && nonNegative(s.nh) &&
+           nonNegative(s.ohm) && positive(s.ratingW) && nonNegative(p.anodeLeadNh);
+}
 
 // A chain of coils, each sized so that its far end is the tap of one band.
 struct SizedChain {
@@ -225,7 +241,8 @@ TankFault checkOptions(const std::vector<TankBand>& bands, const TankOptions& o,
     if (!(o.loadSwr >= 1.0) || !std::isfinite(o.loadSwr) || !nonNegative(o.tuningMinimumPf) ||
         !positive(o.surfaceLimitWPerCm2) || (o.highBandCoil && !positive(o.highBandFromMHz)) ||
         !nonNegative(o.leadLengthMm) || !(o.qInPlaceFactor > 0.0 && o.qInPlaceFactor <= 1.0) ||
-        !(o.ambientC >= kLeastAmbientC && o.ambientC <= kMostAmbientC))
+        !(o.ambientC >= kLeastAmbientC && o.ambientC <= kMostAmbientC) ||
+        !partsUsable(o.parts))
         return TankFault::BadOptions;
     const bool piL = std::any_of(bands.begin(), bands.end(), [](const TankBand& b) { return b.l2Uh > 0.0; });
     const std::pair<bool, std::pair<CoilRole, const Winding*>> inUse[] = {
@@ -345,10 +362,13 @@ void rangeCapacitors(std::vector<TankWarning>& warnings, TankBandRow& r, const S
     q.prfWatts = b.prfWatts;
     q.uaVolts = b.uaVolts;
     q.mhz = {b.lowMHz, b.mhz, b.highMHz};
+    // The choke across the plate takes its share of the tuning capacitor, as Ct does.
+    q.plateShuntPf = chokeShuntPf(o.parts.choke, q.mhz);
     const MatchRanges m = r.sound() ? matchRanges(q) : MatchRanges{};
     r.tuningPf = m.tuningPf;
     r.loadingPf = m.loadingPf;
-    r.tuningPeakVolts = m.tuningPeakVolts;
+    // Behind the blocking capacitor (shunt feed) the tuning capacitor sees the RF alone.
+    r.tuningPeakVolts = o.parts.feed == Feed::Series ? m.tuningPeakVolts : m.tuningPeakVolts - b.uaVolts;
     r.loadingPeakVolts = m.loadingPeakVolts;
     r.matchedEverywhere = m.matchedEverywhere;
     r.loadingPositive = m.loadingPositive;
@@ -361,7 +381,8 @@ void rangeCapacitors(std::vector<TankWarning>& warnings, TankBandRow& r, const S
     if (!r.sound() || !(r.tuningBelowMinimum || !(m.tuningPf.minPf >= kLeastTuningPf)))
         return;
     const double r2 = r.rmOhm > 0.0 ? r.rmOhm : b.raOhm;
-    // The standard Pi's coil at each Q, tapped on this coil as the band's own is.
+    // The standard Pi's coil at each Q, tapped on this coil as the band's own is; the
+    // request holds the choke's share.
     const auto coilAtQ = [&](double loadedQ) {
         const double uh = piCoilUh(b.reOhm, r2, loadedQ, b.mhz);
         const double tap = tapForSeenUh(plate, uh, o.unusedTurns, b.mhz);
@@ -431,6 +452,8 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& option
     TankOptions o = options;
     for (Winding* w : {&o.mainCoil, &o.highBandWinding, &o.outputCoil})
         w->conductor.temperatureC = conductorTemperatureC(o);
+    // The tuning variable goes no lower than its own minimum, whatever the plan's.
+    o.tuningMinimumPf = std::fmax(o.tuningMinimumPf, o.parts.tuning.minPf);
     TankPlan plan;
     plan.qInPlaceFactor = o.qInPlaceFactor;
     plan.ambientC = o.ambientC;
@@ -440,6 +463,7 @@ TankPlan buildTank(const std::vector<TankBand>& bands, const TankOptions& option
     plan.tuningMinimumPf = o.tuningMinimumPf;
     plan.surfaceLimitWPerCm2 = o.surfaceLimitWPerCm2;
     plan.unusedTurns = o.unusedTurns;
+    plan.feed = o.parts.feed;
     plan.fault = checkOptions(bands, o, plan);
     if (!plan.ok())
         return plan;

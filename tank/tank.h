@@ -3,6 +3,7 @@
 #pragma once
 
 #include "match.h"
+#include "partsoptions.h"
 #include "taps.h"
 #include "winding.h"
 
@@ -21,6 +22,7 @@ struct TankBand {
     double reOhm = 0;          // plate load resistance
     double raOhm = 0;          // load resistance; the SWR is taken against it
     double ctPf = 0;           // tube output capacitance and strays at the plate
+    double coutPf = 0;         // the tubes' own output capacitance, at the anode
     double l1Uh = 0;           // plate-side coil (Lo of the Pi)
     double l2Uh = 0;           // Pi-L: load-side coil; 0 for a Pi
     double rmOhm = 0;          // Pi-L: the resistance at the middle node; 0 to take it from L2 and Ra
@@ -65,11 +67,12 @@ struct TankOptions {
     Winding outputCoil{50.8, roundWireAwg(12), 4.1}; // a Pi-L's L2
     UnusedTurns unusedTurns = UnusedTurns::Open;
     double loadSwr = 2;
-    double tuningMinimumPf = kDefaultTuningMinimumPf;
+    double tuningMinimumPf = kDefaultTuningMinimumPf; // raised to the tuning variable's own minimum
     double surfaceLimitWPerCm2 = kCoilSurfaceLimitWPerCm2;
     double qInPlaceFactor = kDefaultQInPlaceFactor; // the coil's Q in place over its free-air Q, 0 < f <= 1
     double ambientC = kDefaultAmbientC;             // the conductors run kCoilTemperatureRise above it
     double leadLengthMm = kDefaultLeadLengthMm;     // each tap's lead, of its coil's conductor
+    PartsOptions parts; // the variables, feed, choke and suppressor around the tank
 };
 
 // The copper's temperature the plan takes: the ambient plus the rise the surface rule allows.
@@ -82,7 +85,8 @@ enum class TankFault {
                 // coil can be wound for the bands' inductance (faultBand -1)
     BadWinding, // a winding in use is not windable (faultRole)
     BadOptions, // SWR below 1, a negative capacitor minimum, a surface limit or high-band split not above zero,
-                // a negative lead, a Q factor outside (0, 1], an ambient outside its range
+                // a negative lead, a Q factor outside (0, 1], an ambient outside its range,
+                // a variable, choke or suppressor figure out of its sense
 };
 
 enum class TankWarningKind {
@@ -164,13 +168,13 @@ struct TankBandRow {
     // The capacitors, over both band edges, the design frequency and every load up to the SWR.
     CapacitorRange tuningPf;      // the tuning capacitor itself (total at the plate less Ct)
     CapacitorRange loadingPf;
-    double tuningPeakVolts = 0;   // RF peak plus Ua
+    double tuningPeakVolts = 0;   // RF peak; plus Ua under series feed
     double loadingPeakVolts = 0;  // at the SWR, worst phase, Prf delivered
     bool matchedEverywhere = true;
     bool loadingPositive = true;
     bool tuningBelowMinimum = false;
-    double neededQ = 0;           // tuningBelowMinimum: the least loaded Q (standard Pi, its coil tapped
-                                  // here) that keeps it at the minimum; 0 none up to kMaxNeededQ
+    double neededQ = 0;           // tuningBelowMinimum: the Q this band needs (bandNeededQ, partsplan.h);
+                                  // 0 none up to kMaxNeededQ
     // The plate-side coil in use.
     double coilRmsAmps = 0;
     double coilPeakVolts = 0;
@@ -209,6 +213,7 @@ struct TankPlan {
     double ambientC = 0;
     double conductorC = 0;
     double leadLengthMm = 0;
+    Feed feed = Feed::Shunt; // whether the tuning peak includes Ua
 
     bool ok() const { return fault == TankFault::None; }
 };

@@ -24,6 +24,7 @@ TankBand piTankBand(const DesignState& s, const std::string& name, double coilRm
     b.reOhm = static_cast<double>(s.Re);
     b.raOhm = static_cast<double>(s.Ra);
     b.ctPf = static_cast<double>(s.Ct);
+    b.coutPf = static_cast<double>(s.Tq) * static_cast<double>(s.Cot);
     b.l1Uh = static_cast<double>(s.Lo);
     b.coilRmsAmps = coilRmsAmps;
     b.coilPeakVolts = coilPeakVolts;

@@ -15,6 +15,7 @@
 #include "ui/common/tankchoice.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/presenter.h"
+#include "report/tankrun.h"
 #include "ui/sheet/sheetwindow.h"
 
 #include <QAction>
@@ -608,9 +609,11 @@ void TestBandTable::planRememberedBetweenRuns()
 }
 
 // "Q for the tuning capacitor" on every band at the start-up entries and a 10 pF
-// minimum: each band's Q is the least in steps of 0.5 whose Co1 is at least
-// 10 pF, as the main window shows after the same clicks at that Q and at the
-// step below; where none is, the row says so.
+// minimum: each band's Q is the one the tank builder names for the same band (the
+// least that keeps the tuning capacitor at the minimum over the band's edges and
+// loads up to SWR 2; checked against a brute-force search in the tank's test), and
+// the main window, clicked at that Q, keeps it and shows the row's Co1 of at least
+// 10 pF; where no Q does, the row says so.
 void TestBandTable::qForTheTuningCapacitor()
 {
     QVERIFY(openTable());
@@ -620,18 +623,22 @@ void TestBandTable::qForTheTuningCapacitor()
         t->item(r, 0)->setCheckState(Qt::Checked);
     QVERIFY(spy.wait(5000));
     QCOMPARE(table_->co1MinimumPf(), 10.0L);
+    // The tank builder's answer at the entries' Q, before the click.
+    tank::TankOptions options;
+    options.tuningMinimumPf = 10;
+    const ui::TankRun before = ui::runTank(DesignEntries{}, DesignState{}, main_->bandPlan().choices(), options);
     table_->findChild<QPushButton*>("TuningQButton")->click();
     QVERIFY(spy.wait(5000));
     QCOMPARE(table_->rows().size(), std::size_t(t->rowCount()));
 
     const int qout = ui::BandTableWindow::kOutputQColumn, co1 = column("Co1 (pF)"), note = column("Note");
-    int raised = 0, none = 0;
+    int raised = 0, none = 0, named = 0;
     auto* schematic = main_->findChild<QWidget*>("Image1");
     for (int r = 0; r < t->rowCount(); ++r) {
         const analysis::BandRow& row = table_->rows()[std::size_t(r)];
         if (cell(r, note).contains("no output Q up to")) {
             ++none;
-            QVERIFY2(cell(r, note).contains("no output Q up to 200 keeps the tuning capacitor at 10 pF or more"),
+            QVERIFY2(cell(r, note).contains("no output Q up to 100 keeps the tuning capacitor at 10 pF or more"),
                      qPrintable(cell(r, note)));
             QVERIFY(t->item(r, co1)->toolTip().contains("keeps the tuning capacitor"));
             continue;
@@ -640,34 +647,32 @@ void TestBandTable::qForTheTuningCapacitor()
         QVERIFY(!row.outputQRaised);
         QVERIFY2(row.result.state.Co1 >= 10.0F, qPrintable(cell(r, 1)));
         const long double q = row.outputQ;
-        QCOMPARE(std::fmod(q * 2.0L, 1.0L), 0.0L);
         QVERIFY(q >= 13.0L);
         QVERIFY(!t->item(r, qout)->font().italic());
+        for (std::size_t b = 0; b < before.bands.size(); ++b)
+            if (before.bands[b].name == row.band && before.plan.bands[b].neededQ > 0) {
+                ++named;
+                QCOMPARE(double(q), before.plan.bands[b].neededQ);
+            }
         if (q == 13.0L)
             continue;
         ++raised;
-        // The main window, clicked as a user clicks, at the row's Q and a step below.
-        for (const long double at : {q, q - 0.5L}) {
-            controls_.setText(Control::QilSpinEdit, "3.0");
-            controls_.setText(Control::QolSpinEdit, fixed(at, 1));
-            controls_.setText(Control::FrSpinEdit, cell(r, 1));
-            QSignalSpy passes(main_.get(), &MainWindow::designPassed);
-            for (int click = 0; click < 1000; ++click) {
-                QTest::mouseClick(schematic, Qt::LeftButton, {}, QPoint(100, 100));
-                if (passCompleted(passes))
-                    break;
-            }
-            takeBoxes();
-            QVERIFY(passCompleted(passes));
-            const bool qKept = controls_.text(Control::QolSpinEdit) == fixed(at, 1);
-            if (at == q) {
-                QVERIFY(qKept);
-                QCOMPARE(controls_.text(Control::Co1Label), cell(r, co1) + "pF");
-            } else {
-                QVERIFY2(!qKept || main_->state().Co1 < 10.0F, qPrintable(cell(r, 1)));
-            }
+        // The main window, clicked as a user clicks, at the row's Q.
+        controls_.setText(Control::QilSpinEdit, "3.0");
+        controls_.setText(Control::QolSpinEdit, fixed(q, 1));
+        controls_.setText(Control::FrSpinEdit, cell(r, 1));
+        QSignalSpy passes(main_.get(), &MainWindow::designPassed);
+        for (int click = 0; click < 1000; ++click) {
+            QTest::mouseClick(schematic, Qt::LeftButton, {}, QPoint(100, 100));
+            if (passCompleted(passes))
+                break;
         }
+        takeBoxes();
+        QVERIFY(passCompleted(passes));
+        QCOMPARE(controls_.text(Control::QolSpinEdit), fixed(q, 1));
+        QCOMPARE(controls_.text(Control::Co1Label), cell(r, co1) + "pF");
     }
+    QVERIFY2(named > 0, "the tank builder named no band's Q");
     QVERIFY2(raised > 0, "no band needed more than the entry's Q");
     qInfo("bands raised: %d, with no Q: %d", raised, none);
 }

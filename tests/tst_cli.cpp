@@ -119,6 +119,8 @@ private slots:
     void commandLineOrWindow_data();
     void commandLineOrWindow();
     void tankTable();
+    void tankParts_data();
+    void tankParts();
     void piLBandColumns();
     void setReachesTheDesign();
     void setEfficiencyHolds_data();
@@ -259,6 +261,30 @@ void TestCli::exitCodes_data()
                                             << "--pitch: \"wide\" is not a number";
     QTest::newRow("tank option elsewhere") << QStringList{"--sheet", "--shorted"} << 2 << ""
                                            << "the option --shorted is for --tank only";
+    QTest::newRow("choke elsewhere") << QStringList{"--bands", "--choke-uh", "100"} << 2 << ""
+                                     << "the option --choke-uh is for --tank only";
+    QTest::newRow("variable reversed") << QStringList{"--tank", "--tuning-range", "250:10:3"} << 2 << ""
+                                       << "--tuning-range: \"250:10:3\" is not MIN:MAX:KV";
+    QTest::newRow("variable without rating") << QStringList{"--tank", "--loading-range", "25:1000"} << 2 << ""
+                                             << "--loading-range: \"25:1000\" is not MIN:MAX:KV";
+    QTest::newRow("band q unknown band") << QStringList{"--tank", "--band-q", "13=20"} << 2 << ""
+                                         << "--band-q: there is no band \"13\"; the bands are 1.8, 3.5";
+    QTest::newRow("band q without q") << QStringList{"--tank", "--band-q", "28"} << 2 << ""
+                                      << "--band-q: \"28\" is not BAND=Q";
+    QTest::newRow("feed unknown") << QStringList{"--tank", "--feed", "parallel"} << 2 << ""
+                                  << "--feed: \"parallel\" is neither shunt nor series";
+    QTest::newRow("choke below its range") << QStringList{"--tank", "--choke-uh", "-1"} << 2 << ""
+                                           << "--choke-uh: \"-1\" is outside its range from 0 to 100000";
+    QTest::newRow("choke q above its range") << QStringList{"--tank", "--choke-q", "10001"} << 2 << ""
+                                             << "--choke-q: \"10001\" is outside its range from 1 to 10000";
+    QTest::newRow("high-band split below its range") << QStringList{"--tank", "--high-from", "0.5"} << 2 << ""
+                                                     << "--high-from: \"0.5\" is outside its range from 1 to 1000";
+    QTest::newRow("variable above its range") << QStringList{"--tank", "--tuning-range", "10:20000:3"} << 2 << ""
+                                              << "MIN < MAX <= 10000 and KV from 0.1 to 100";
+    QTest::newRow("high coil pitch") << QStringList{"--tank", "--high-tubing", "6.35", "--high-pitch", "6"} << 2 << ""
+                                     << "--high-pitch: 6 mm must be more than the conductor's diameter of 6.35 mm";
+    QTest::newRow("l2 two conductors") << QStringList{"--tank", "--l2-conductor", "2", "--l2-tubing", "4"} << 2 << ""
+                                       << "give only one of --l2-conductor and --l2-tubing";
     // Entries
     QTest::newRow("set at the maximum") << QStringList{"--netlist", "--set", "Qou=10000"} << 0 << "" << "";
     QTest::newRow("set out of range") << QStringList{"--sheet", "--set", "Ua=10001"} << 2 << ""
@@ -433,6 +459,67 @@ void TestCli::tankTable()
                            "--load-swr", "1.5"});
     QCOMPARE(wound.code, 0);
     QVERIFY(wound.out != tank.out);
+}
+
+// The parts around the tank in --tank's CSV: every option that changes the table's
+// content keeps the columns after today's and the field count of every row.
+void TestCli::tankParts_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("defaults") << QStringList{};
+    QTest::newRow("series feed") << QStringList{"--feed", "series"};
+    QTest::newRow("choke, resonances, suppressor")
+        << QStringList{"--choke-uh", "100", "--choke-resonance", "12.5", "--choke-resonance", "40", "--suppressor-nh",
+                       "100", "--suppressor-ohm", "50", "--suppressor-watts", "0.5"};
+    QTest::newRow("variables, band Q, high coil")
+        << QStringList{"--tuning-range", "15:500:4", "--loading-range", "50:2000:1.5", "--band-q", "28=16",
+                       "--high-coil-diameter", "50", "--high-tubing", "4.8", "--high-pitch", "9", "--high-from", "18"};
+    QTest::newRow("pi-l with its L2") << QStringList{"--topology", "pi-l", "--l2-coil-diameter", "40", "--l2-conductor",
+                                                     "2", "--l2-pitch", "4"};
+}
+
+void TestCli::tankParts()
+{
+    QFETCH(QStringList, options);
+    const Run r = run(QStringList{"--tank"} + options);
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split("\r\n", Qt::SkipEmptyParts);
+    const std::vector<QStringList> rows = readCsv(r.out);
+    QCOMPARE(rows.size(), std::size_t{10});
+    const QStringList& header = rows[0];
+    QVERIFY(lines[0].endsWith(",Padder C1 (pF),Padder C2 (pF),Blocking current (A RMS),Choke current (A RMS),"
+                              "Suppressor dissipation (W),Warnings"));
+    const qsizetype padder = header.indexOf("Padder C1 (pF)");
+    const qsizetype peak = header.indexOf("C1 peak (V)");
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const QStringList& f = rows[i];
+        QCOMPARE(f.size(), header.size());
+        // A padder is empty (none covers: the note says why), 0, or E12 values joined by "+".
+        for (const qsizetype c : {padder, padder + 1}) {
+            if (f[c].isEmpty())
+                QVERIFY2(!f.last().isEmpty(), qPrintable(f.join(',')));
+            for (const QString& v : f[c].split('+', Qt::SkipEmptyParts))
+                QVERIFY2(v == "0" || v.toDouble() > 0, qPrintable(f.join(',')));
+        }
+        // The choke's current from the row's own RF peak: V / sqrt(2) / (w L).
+        if (options.contains("--choke-uh")) {
+            const double amps = f[peak].toDouble() / std::sqrt(2.0) / (2 * M_PI * f[1].toDouble() * 1e6 * 100e-6);
+            QVERIFY2(std::fabs(f[padder + 3].toDouble() - amps) < 0.002 + 0.002 * amps, qPrintable(f.join(',')));
+        }
+    }
+    const QStringList& first = rows[1];
+    if (options.contains("series"))
+        QCOMPARE(first[peak], QStringLiteral("1977")); // 927 V of RF plus Ua 1050 V
+    else
+        QCOMPARE(first[peak], QStringLiteral("927"));
+    if (options.contains("series"))
+        QVERIFY(first[padder + 2].isEmpty()); // the blocking figures are those of shunt feed
+    if (options.contains("28=16"))
+        QCOMPARE(rows[9][4], QStringLiteral("16.0"));
+    if (options.contains("--suppressor-nh"))
+        QVERIFY(lines[9].contains("the suppressor's resistor dissipates"));
+    if (options.contains("12.5"))
+        QVERIFY(lines[5].contains("the choke's series resonance at 12.5 MHz"));
 }
 
 // With the Pi-L, the band table carries its C1, L1, C2, L2, 2f and 3f; L2 is the load

@@ -14,6 +14,7 @@
 #include "ui/common/application.h"
 #include "ui/common/tankchoice.h"
 #include "ui/main/mainwindow.h"
+#include "ui/tank/partspanel.h"
 #include "ui/tank/tanksettings.h"
 #include "ui/tank/tankwindow.h"
 
@@ -163,7 +164,7 @@ void TestReportParity::tank_data()
     QTest::addColumn<QStringList>("options"); // the command line's
     QTest::addColumn<bool>("highBand");
     QTest::addColumn<bool>("shorted");
-    QTest::addColumn<int>("conductor"); // 0 AWG, 1 round wire mm, 2 tubing
+    QTest::addColumn<int>("conductor"); // 0 AWG, 1 round wire mm, 2 tubing; -1: AWG, and the parts entered
     QTest::addColumn<double>("mm");
     QTest::addColumn<double>("pitch");
     QTest::addColumn<double>("swr");
@@ -180,6 +181,14 @@ void TestReportParity::tank_data()
             << topology << QStringList{"--coil-diameter", "70", "--tubing", "6.35", "--pitch", "12", "--shorted",
                                        "--load-swr", "1"}
             << false << true << 2 << 6.35 << 12.0 << 1.0;
+        // The parts around the tank: their columns and warnings from the window's Parts
+        // entries and from the options alike.
+        QTest::addRow("%s, series feed, choke, suppressor, own variables", t.constData())
+            << topology
+            << QStringList{"--feed", "series", "--choke-uh", "120", "--choke-resonance", "12.5", "--suppressor-nh",
+                           "100", "--suppressor-ohm", "50", "--tuning-range", "15:500:4", "--loading-range",
+                           "50:2000:1.5"}
+            << true << false << -1 << 0.0 << 0.0 << 2.0;
     }
 }
 
@@ -205,6 +214,17 @@ void TestReportParity::tank()
         e.mainCoil.pitchMm = pitch;
     }
     ui::saveTankEntries(e);
+    if (conductor < 0) {
+        tank::PartsOptions parts;
+        parts.feed = tank::Feed::Series;
+        parts.choke.uh = 120;
+        parts.choke.seriesResonancesMHz = {12.5};
+        parts.suppressor.nh = 100;
+        parts.suppressor.ohm = 50;
+        parts.tuning = {15, 500, 4};
+        parts.loading = {50, 2000, 1.5};
+        ui::savePartsOptions(parts);
+    }
     main_ = std::make_unique<ui::MainWindow>();
     main_->show();
     QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
@@ -218,6 +238,11 @@ void TestReportParity::tank()
     const Output cli = runProgram(QStringList{QStringLiteral("--tank"), QStringLiteral("--topology"), topology} + options,
                                   home_.path());
     QVERIFY2(cli.code == 0, qPrintable(cli.err));
+    // Line by line first, so that a difference shows where it lies.
+    const QList<QByteArray> cliLines = cli.out.split('\n');
+    const QList<QByteArray> windowLines = csv.split('\n');
+    for (qsizetype i = 0; i < std::min(cliLines.size(), windowLines.size()); ++i)
+        QVERIFY2(cliLines[i] == windowLines[i], (cliLines[i] + "\n" + windowLines[i]).constData());
     QCOMPARE(cli.out, csv);
     verifyFields(cli.out);
 }

@@ -5,6 +5,8 @@
 #include "tank/coil.h"
 #include "tank/coillosses.h"
 #include "tank/match.h"
+#include "tank/padders.h"
+#include "tank/partsplan.h"
 #include "tank/tank.h"
 #include "tank/tankband.h"
 
@@ -240,10 +242,12 @@ private slots:
     void rowSoundness();
     void wholeHfTank_data();
     void wholeHfTank();
+    void neededQ_data();
     void neededQ();
     void qInPlace_data();
     void qInPlace();
     void piLTank();
+    void paddersCoverByBruteForce();
     void faults_data();
     void faults();
     void warnings_data();
@@ -558,8 +562,8 @@ void TestTank::wholeHfTank()
         const double co2 = hf.states[i].Co2;
         QVERIFY2(r.tuningPf.minPf < co1 && co1 < r.tuningPf.maxPf, band + QByteArray::number(co1));
         QVERIFY2(r.loadingPf.minPf < co2 && co2 < r.loadingPf.maxPf, band + QByteArray::number(co2));
-        // The voltages of the design sheet: Co1's peak with Ua, Co2's at SWR 2.
-        QVERIFY2(near(r.tuningPeakVolts, double(hf.sheets[i].out.co1PeakWithUa), 1e-5), band);
+        // The voltages of the design sheet: Co1's RF peak (shunt feed), Co2's at SWR 2.
+        QVERIFY2(near(r.tuningPeakVolts, double(hf.sheets[i].out.co1.peakVoltage), 1e-5), band);
         QVERIFY2(near(r.loadingPeakVolts, double(hf.sheets[i].out.co2PeakSwr2), 1e-5), band);
         QVERIFY(r.matchedEverywhere && r.loadingPositive);
         QVERIFY(r.coilLossW > 0.0 && r.unloadedQ > 100.0);
@@ -578,7 +582,8 @@ void TestTank::wholeHfTank()
         QCOMPARE(hasWarning(p, TankWarningKind::CoilOverheats, i), i == 2 || i == 3);
     QVERIFY(!hasWarning(p, TankWarningKind::TapsClose, -1));
 
-    // Over every band: the extremes of the rows; 1977 V and 261 V as the design sheet states.
+    // Over every band: the extremes of the rows; 927 V of RF behind the blocking capacitor
+    // (1977 V with Ua under series feed) and 261 V, as the design sheet states.
     double least = 1e300;
     double most = 0;
     for (const TankBandRow& r : p.bands) {
@@ -587,34 +592,68 @@ void TestTank::wholeHfTank()
     }
     QCOMPARE(p.tuningPf.minPf, least);
     QCOMPARE(p.tuningPf.maxPf, most);
-    QCOMPARE(std::round(p.tuningPeakVolts), 1977.0);
+    QCOMPARE(std::round(p.tuningPeakVolts), 927.0);
     QCOMPARE(std::round(p.loadingPeakVolts), 261.0);
+    TankOptions series;
+    series.parts.feed = Feed::Series;
+    QCOMPARE(std::round(buildTank(hf.bands, series).tuningPeakVolts), 1977.0);
+}
+
+void TestTank::neededQ_data()
+{
+    QTest::addColumn<double>("chokeUh");
+    QTest::addColumn<double>("minimumPf");
+    QTest::newRow("no choke, 10 pF") << 0.0 << 10.0;
+    // A choke takes a little of the tuning capacitor at 28 MHz: it may come down less far.
+    QTest::newRow("100 uH choke, 12 pF") << 100.0 << 12.0;
 }
 
 void TestTank::neededQ()
 {
     // 28 MHz needs less than 10 pF at SWR 2 over 28.0-29.7 MHz. At the Q named, the
-    // standard Pi's coil, tapped on the same coil, keeps the capacitor at 10 pF or more
-    // by the brute-force search; a tenth lower it does not.
+    // standard Pi's coil keeps the tuning capacitor, the choke's share included, at the
+    // minimum or more by the brute-force search; a tenth lower it does not. The tank
+    // builder taps that coil on the coil it winds (lead included); with no coil wound
+    // (bandNeededQ) it is taken as designed.
+    QFETCH(double, chokeUh);
+    QFETCH(double, minimumPf);
     const HfBands& hf = hfBands();
-    const TankPlan p = buildTank(hf.bands, TankOptions{});
+    TankOptions o;
+    o.parts.choke.uh = chokeUh;
+    o.tuningMinimumPf = minimumPf;
+    const TankPlan p = buildTank(hf.bands, o);
     const TankBandRow& r = p.bands[8];
     const TankBand& b = hf.bands[8];
     QVERIFY(r.tuningBelowMinimum);
-    QVERIFY2(r.neededQ > b.loadedQ && r.neededQ < 20.0, QByteArray::number(r.neededQ));
+    const double unwoundQ = bandNeededQ(b, 2.0, minimumPf, o.parts.choke, b.loadedQ);
+    for (const double q : {r.neededQ, unwoundQ})
+        QVERIFY2(q > b.loadedQ && q < 25.0, QByteArray::number(q));
     const CoilChain chain{{p.coils[0].winding, p.coils[0].turns}, {p.coils[1].winding, p.coils[1].turns}};
-    auto leastAt = [&](double q) {
+    auto leastAt = [&](double q, bool tapped) {
         // The standard Pi written out: Xc2 from Re, Ra and Q, then the coil.
         const double ratio = b.reOhm / b.raOhm;
         const double xc2 = b.raOhm * std::sqrt(ratio / (q * q + 1.0 - ratio));
         const double xl = (q * b.reOhm + b.reOhm * b.raOhm / xc2) / (q * q + 1.0);
-        const double lead = TankOptions{}.leadLengthMm;
-        const double exact = tapForSeen(chain, xl / omega(b.mhz) * 1e6, UnusedTurns::Open, b.mhz, lead);
-        const double tap = std::round(exact * 10.0) / 10.0;
-        return bruteForce(request(b, seenAtTap(chain, tap, UnusedTurns::Open, b.mhz, lead), 0, 2)).c1Min;
+        double uh = xl / omega(b.mhz) * 1e6;
+        if (tapped) {
+            const double lead = TankOptions{}.leadLengthMm;
+            const double exact = tapForSeen(chain, uh, UnusedTurns::Open, b.mhz, lead);
+            uh = seenAtTap(chain, std::round(exact * 10.0) / 10.0, UnusedTurns::Open, b.mhz, lead);
+        }
+        double least = 1e300;
+        for (const double mhz : {b.lowMHz, b.mhz, b.highMHz}) {
+            MatchRequest one = request(b, uh, 0, 2);
+            one.mhz = {mhz};
+            // A lossless choke of X = wL across the plate: the capacitor makes up 1/(w^2 L).
+            const double takes = chokeUh > 0.0 ? 1e12 / (omega(mhz) * omega(mhz) * chokeUh * 1e-6) : 0.0;
+            least = std::fmin(least, bruteForce(one).c1Min + takes);
+        }
+        return least;
     };
-    QVERIFY2(leastAt(r.neededQ) >= 10.0 * 0.995, QByteArray::number(leastAt(r.neededQ)));
-    QVERIFY2(leastAt(r.neededQ - 0.1) < 10.0, QByteArray::number(leastAt(r.neededQ - 0.1)));
+    for (const auto& [q, tapped] : {std::pair{r.neededQ, true}, std::pair{unwoundQ, false}}) {
+        QVERIFY2(leastAt(q, tapped) >= minimumPf * 0.995, QByteArray::number(leastAt(q, tapped)));
+        QVERIFY2(leastAt(q - 0.1, tapped) < minimumPf, QByteArray::number(leastAt(q - 0.1, tapped)));
+    }
 }
 
 void TestTank::qInPlace_data()
@@ -683,6 +722,85 @@ void TestTank::piLTank()
     }
     // The middle node stands higher than the load: its capacitor sees more than the Pi's.
     QVERIFY(p.loadingPeakVolts > std::sqrt(2.0 * hf.bands[0].prfWatts * 2.0 * 50.0));
+}
+
+void TestTank::paddersCoverByBruteForce()
+{
+    // The start-up amplifier's HF tank with a 100 uH choke across the plate, between the
+    // default variables of 10-250 and 25-1000 pF. Each band's range found by brute
+    // force over its edges and loads (the choke's 1/(w^2 L) added at each frequency):
+    // the variable with the padder proposed covers it, or the fault named is real.
+    const HfBands& hf = hfBands();
+    TankOptions o;
+    o.parts.choke.uh = 100;
+    const TankPlan plan = buildTank(hf.bands, o);
+    const PartsPlan parts = planParts(hf.bands, plan, o);
+    QVERIFY(parts.ok);
+    int padded = 0;
+    for (std::size_t i = 0; i < hf.bands.size(); ++i) {
+        const TankBand& b = hf.bands[i];
+        const TankBandRow& r = plan.bands[i];
+        const BandParts& bp = parts.bands[i];
+        Brute all;
+        double c1Min = 1e300;
+        double c1Max = -1e300;
+        for (const double mhz : {b.lowMHz, b.mhz, b.highMHz}) {
+            MatchRequest one = request(b, r.l1AtTapUh, 0, 2);
+            one.mhz = {mhz};
+            const Brute br = bruteForce(one);
+            const double takes = 1e12 / (omega(mhz) * omega(mhz) * 100e-6);
+            c1Min = std::fmin(c1Min, br.c1Min + takes);
+            c1Max = std::fmax(c1Max, br.c1Max + takes);
+            all.c2Min = std::fmin(all.c2Min, br.c2Min);
+            all.c2Max = std::fmax(all.c2Max, br.c2Max);
+        }
+        const QByteArray band = QByteArray::fromStdString(b.name) + " MHz: ";
+        const struct {
+            const PadderChoice& choice;
+            VariableCapacitor variable;
+            double least, most;
+        } sides[] = {{bp.tuningPadder, o.parts.tuning, c1Min, c1Max}, {bp.loadingPadder, o.parts.loading, all.c2Min, all.c2Max}};
+        for (const auto& side : sides) {
+            const PadderChoice& c = side.choice;
+            switch (c.fit) {
+            case PadderFit::NotNeeded:
+            case PadderFit::Padded:
+                QVERIFY2(side.variable.minPf + c.totalPf <= side.least * 1.005, band + figures(side.least, c.totalPf));
+                QVERIFY2(side.variable.maxPf + c.totalPf >= side.most * 0.995, band + figures(side.most, c.totalPf));
+                for (const double pf : c.valuesPf)
+                    QVERIFY2(std::count(e12ValuesPf().begin(), e12ValuesPf().end(), pf) == 1, band);
+                padded += c.fit == PadderFit::Padded;
+                break;
+            case PadderFit::BelowMinimum:
+                QVERIFY2(side.least < side.variable.minPf * 1.005, band + figures(side.least, side.variable.minPf));
+                break;
+            case PadderFit::SwingTooSmall:
+                QVERIFY2(side.most - side.least > (side.variable.maxPf - side.variable.minPf) * 0.995, band);
+                break;
+            default:
+                QFAIL(band + "no range, or no standard value, where both exist");
+            }
+        }
+        // The padder sits across its node: RF peak of the plate (shunt feed) at the high edge.
+        QVERIFY(near(bp.tuningPadderAmps, 927.3 / std::sqrt(2.0) * omega(b.highMHz) * bp.tuningPadder.totalPf * 1e-12, 1e-3));
+    }
+    // At SWR 2 over 1.8-2.0 MHz the tuning capacitor must swing 311 pF, more than a
+    // 10-250 pF variable; 80 m needs a tuning padder, 40 m a loading padder; 10 m goes
+    // below the variable's 10 pF.
+    QCOMPARE(parts.bands[0].tuningPadder.fit, PadderFit::SwingTooSmall);
+    QCOMPARE(parts.bands[1].tuningPadder.fit, PadderFit::Padded);
+    QCOMPARE(parts.bands[2].loadingPadder.fit, PadderFit::Padded);
+    QCOMPARE(parts.bands[8].tuningPadder.fit, PadderFit::BelowMinimum);
+    QVERIFY(padded >= 3);
+    // The shopping list holds each value once per side, with every band that uses it.
+    for (const PadderToBuy& p : parts.padders) {
+        QVERIFY(!p.bands.empty());
+        for (const int band : p.bands) {
+            const PadderChoice& c = p.which == Variable::Tuning ? parts.bands[std::size_t(band)].tuningPadder
+                                                                : parts.bands[std::size_t(band)].loadingPadder;
+            QVERIFY(std::count(c.valuesPf.begin(), c.valuesPf.end(), p.pf) >= 1);
+        }
+    }
 }
 
 void TestTank::faults_data()

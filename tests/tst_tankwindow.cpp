@@ -20,6 +20,7 @@
 #include "ui/common/windowfit.h"
 #include "ui/main/mainwindow.h"
 #include "ui/main/presenter.h"
+#include "report/partstext.h"
 #include "report/tanktable.h"
 #include "ui/tank/tankwindow.h"
 
@@ -32,6 +33,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -74,7 +76,8 @@ QString pf(double v) { return QString::fromStdString(fixedText(static_cast<long 
 const char* const kCsvHeader =
     "Band,Frequency (MHz),Low edge (MHz),High edge (MHz),Output Q,L1 (uH),Tap (turns),C1 min (pF),C1 max (pF),"
     "C2 min (pF),C2 max (pF),L2 tap (turns),C1 peak (V),C2 peak (V),Coil current (A RMS),Coil peak (V),"
-    "Coil loss (W),Surface load (W/cm2),Unloaded Q,Warnings\r\n";
+    "Coil loss (W),Surface load (W/cm2),Unloaded Q,Padder C1 (pF),Padder C2 (pF),Blocking current (A RMS),"
+    "Choke current (A RMS),Suppressor dissipation (W),Warnings\r\n";
 
 } // namespace
 
@@ -214,7 +217,8 @@ void TestTankWindow::startUpBands()
             QVERIFY2(got.bands[std::size_t(r)].tapTurns < got.bands[std::size_t(r - 1)].tapTurns,
                      qPrintable(names[r]));
     }
-    QCOMPARE(tank_->csvText(), ui::tankCsv(want));
+    const tank::PartsPlan parts = tank::planParts(hfBandsApart(), want, tank::TankOptions{});
+    QCOMPARE(tank_->csvText(), ui::tankCsv(want, &parts));
     QCOMPARE(got.coils.size(), std::size_t{2});
     QCOMPARE(int(got.coils[0].role), int(tank::CoilRole::HighBand));
 
@@ -462,8 +466,9 @@ void TestTankWindow::entryRecomputes_data()
     });
     QTest::newRow("load SWR 3") << "LoadSwrSpin" << QVariant(3.0)
                                 << OptionsChange([](tank::TankOptions& o) { o.loadSwr = 3; });
-    QTest::newRow("tuning minimum 5 pF") << "TuningMinimumSpin" << QVariant(5.0)
-                                         << OptionsChange([](tank::TankOptions& o) { o.tuningMinimumPf = 5; });
+    // Above the tuning variable's own 10 pF: below it the variable's minimum holds.
+    QTest::newRow("tuning minimum 15 pF") << "TuningMinimumSpin" << QVariant(15.0)
+                                          << OptionsChange([](tank::TankOptions& o) { o.tuningMinimumPf = 15; });
     QTest::newRow("unused turns shorted") << "UnusedTurnsCombo" << QVariant(1) << OptionsChange([](tank::TankOptions& o) {
         o.unusedTurns = tank::UnusedTurns::Shorted;
     });
@@ -498,9 +503,15 @@ void TestTankWindow::entryRecomputes()
     tank::TankOptions options;
     change(options);
     const tank::TankPlan want = tank::buildTank(hfBandsApart(), options);
-    QCOMPARE(tank_->csvText(), ui::tankCsv(want));
-    QCOMPARE(tank_->summaryLines(), ui::tankSummary(want, '.'));
-    QVERIFY(tank_->csvText() != before || tank_->summaryLines() != ui::tankSummary(tank::buildTank(hfBandsApart(), {}), '.'));
+    const tank::PartsPlan parts = tank::planParts(hfBandsApart(), want, options);
+    QCOMPARE(tank_->csvText(), ui::tankCsv(want, &parts));
+    // The summary: the tank's own lines, then a blank line, the title and the shopping list.
+    const QStringList summary = tank_->summaryLines();
+    const QStringList tankLines = ui::tankSummary(want, '.');
+    QCOMPARE(summary.mid(0, tankLines.size()), tankLines);
+    QCOMPARE(summary.mid(tankLines.size() + 2),
+             ui::partsShoppingList(want, tank::planParts(hfBandsApart(), want, options), '.'));
+    QVERIFY(tank_->csvText() != before || tankLines != ui::tankSummary(tank::buildTank(hfBandsApart(), {}), '.'));
 }
 
 // The main window's entries changed: the tank follows, once for several changes.
@@ -552,6 +563,17 @@ void TestTankWindow::entriesRemembered()
     find<QGroupBox>("HighCoilGroup")->setChecked(false);
     find<QDoubleSpinBox>("LoadSwrSpin")->setValue(1.5);
     const ui::TankEntries set = tank_->tankEntries();
+    // The Parts tab: a choke with five measured resonances (four are kept), series feed,
+    // a suppressor and a 4 kV tuning variable.
+    find<QDoubleSpinBox>("ChokeUh")->setValue(250);
+    find<QComboBox>("FeedCombo")->setCurrentIndex(1);
+    find<QDoubleSpinBox>("SuppressorNh")->setValue(100);
+    find<QDoubleSpinBox>("SuppressorOhm")->setValue(50);
+    find<QDoubleSpinBox>("TuningVariableMax")->setValue(300);
+    find<QDoubleSpinBox>("TuningVariableKv")->setValue(4);
+    auto* resonances = find<QLineEdit>("ChokeResonances");
+    resonances->setText("9.5; 23.1 0 x 41 52.5 60");
+    emit resonances->editingFinished();
 
     // The next run of the program: a new main window and builder.
     main_.reset();
@@ -566,6 +588,14 @@ void TestTankWindow::entriesRemembered()
     QCOMPARE(got.loadSwr, 1.5);
     QCOMPARE(got.highBandWinding.pitchMm, set.highBandWinding.pitchMm);
     QCOMPARE(tank_->run().plan.coils.size(), std::size_t{1});
+    QCOMPARE(find<QDoubleSpinBox>("ChokeUh")->value(), 250.0);
+    QCOMPARE(find<QComboBox>("FeedCombo")->currentIndex(), 1);
+    QCOMPARE(find<QDoubleSpinBox>("SuppressorNh")->value(), 100.0);
+    QCOMPARE(find<QDoubleSpinBox>("SuppressorOhm")->value(), 50.0);
+    QCOMPARE(find<QDoubleSpinBox>("TuningVariableMax")->value(), 300.0);
+    QCOMPARE(find<QDoubleSpinBox>("TuningVariableKv")->value(), 4.0);
+    QCOMPARE(find<QLineEdit>("ChokeResonances")->text(), QStringLiteral("9.5; 23.1; 41; 52.5"));
+    QCOMPARE(tank_->run().parts.feed, tank::Feed::Series);
     QVERIFY(!QDir(settings_.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 

@@ -11,6 +11,9 @@
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
+#include "ui/tank/partspanel.h"
+#include "report/tankrun.h"
+#include "ui/tank/tanksettings.h"
 
 #include "analysis/bandcell.h"
 #include "design/numericfield.h"
@@ -330,18 +333,54 @@ void BandTableWindow::setTuningCapacitorQs()
     const DesignEntries entries = entries_();
     const TankChoice& tank = tank_.choice();
     const char separator = userDecimalSeparator();
+    // The Q the tank builder names for each band, from the main window's Qol: over the
+    // band's edges and every load up to the builder's SWR, its plate choke across the
+    // plate, the standard coil tapped on the coil it winds. A band the builder cannot
+    // take falls back to the same rule with the coil as designed.
+    tank::TankOptions options = tankOptions(loadTankEntries());
+    options.parts = loadPartsOptions();
+    options.tuningMinimumPf = static_cast<double>(co1MinimumPf());
     std::vector<analysis::BandChoice> choices = plan_.choices();
+    std::vector<analysis::BandChoice> fromQol = choices;
+    std::vector<std::size_t> included;
+    for (std::size_t i = 0; i < fromQol.size(); ++i) {
+        fromQol[i].outputQ = std::nullopt;
+        if (fromQol[i].included)
+            included.push_back(i);
+    }
+    const TankRun run = runTank(entries, before_, fromQol, options, tank);
+    std::vector<double> named(choices.size(), -1.0); // -1: the builder names none
+    if (run.plan.ok())
+        for (std::size_t k = 0; k < run.plan.bands.size(); ++k) {
+            const tank::TankBandRow& r = run.plan.bands[k];
+            const std::size_t row = run.rowOfBand[k];
+            if (row >= included.size())
+                continue;
+            if (r.neededQ > 0.0 || r.tuningBelowMinimum || r.fault == tank::TankRowFault::TubeCapacitanceTooLarge)
+                named[included[row]] = r.neededQ;
+            else if (r.sound())
+                named[included[row]] = static_cast<double>(entries.Qol);
+        }
     tuningNotes_.assign(choices.size(), QString());
     for (std::size_t i = 0; i < choices.size(); ++i) {
         if (!choices[i].included)
             continue;
-        const auto q = analysis::leastOutputQ(entries, before_, choices[i].mhz, co1MinimumPf(), tank.topology,
-                                              tank.image);
-        if (q)
-            choices[i].outputQ = *q;
+        double q = named[i];
+        if (q < 0.0) {
+            const analysis::BandRow row = analysis::runBand(entries, before_, choices[i].band, choices[i].mhz,
+                                                            co1MinimumPf(), tank.topology, tank.image);
+            const std::optional<tank::TankBand> band = tankBandOf(row, &choices[i]);
+            q = band ? tank::bandNeededQ(*band, options.loadSwr,
+                                         std::fmax(options.tuningMinimumPf, options.parts.tuning.minPf),
+                                         options.parts.choke,
+                                         static_cast<double>(entries.Qol))
+                     : 0.0;
+        }
+        if (q > 0.0)
+            choices[i].outputQ = static_cast<long double>(q);
         else
             tuningNotes_[i] = text(T::NoTuningQ)
-                                  .arg(qs(generalText(fieldSpec(Field::Qol).maximum, separator)),
+                                  .arg(qs(generalText(static_cast<long double>(tank::kMaxNeededQ), separator)),
                                        qs(generalText(co1MinimumPf(), separator)));
     }
     plan_.setChoices(choices);

@@ -57,8 +57,8 @@ public:
 
     void copyTable();
     void exportCsv();
-    // Each checked band's output Q: the least that keeps the tuning capacitor at
-    // or above the minimum (analysis::leastOutputQ); a row note where none does.
+    // Each checked band's output Q: the Q the tank builder names for it
+    // (its plan's needed Q, over the edges and loads); a row note where none does.
     void setTuningCapacitorQs();
 
     // The main window's entries changed; a design pass ended.

@@ -11,6 +11,8 @@
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
 #include "ui/tank/coildrawing.h"
+#include "ui/tank/partspanel.h"
+#include "report/partstext.h"
 #include "report/tanktable.h"
 #include "ui/tank/windingeditor.h"
 
@@ -106,6 +108,14 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     tabs->setObjectName(QStringLiteral("TankTabs"));
     tabs->addTab(bands, text(T::BandsTab));
     tabs->addTab(coil, text(T::CoilTab));
+    // The parts' entries and table scroll on a small screen rather than widen the window.
+    parts_ = new PartsPanel;
+    auto* partsScroll = new QScrollArea(this);
+    partsScroll->setObjectName(QStringLiteral("PartsScroll"));
+    partsScroll->setWidgetResizable(true);
+    partsScroll->setFrameShape(QFrame::NoFrame);
+    partsScroll->setWidget(parts_);
+    tabs->addTab(partsScroll, text(PartsText::PartsTab));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -124,6 +134,11 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     connect(&tank_, &OutputTank::changed, this, &TankWindow::scheduleRecompute);
 
     setTankEntries(loadTankEntries());
+    parts_->setOptions(loadPartsOptions());
+    connect(parts_, &PartsPanel::changed, this, [this] {
+        savePartsOptions(parts_->options());
+        scheduleRecompute();
+    });
 }
 
 QWidget* TankWindow::makeEntries()
@@ -260,7 +275,9 @@ void TankWindow::scheduleRecompute()
 void TankWindow::recompute()
 {
     pending_->stop();
-    run_ = runTank(entries_(), before_, plan_.choices(), tankOptions(tankEntries()), tank_.choice());
+    tank::TankOptions options = tankOptions(tankEntries());
+    options.parts = parts_->options();
+    run_ = runTank(entries_(), before_, plan_.choices(), options, tank_.choice());
     fill();
     emit recomputed();
 }
@@ -286,7 +303,14 @@ QStringList TankWindow::warningLines() const
     return lines;
 }
 
-QStringList TankWindow::summaryLines() const { return tankSummary(run_.plan, userDecimalSeparator()); }
+QStringList TankWindow::summaryLines() const
+{
+    QStringList lines = tankSummary(run_.plan, userDecimalSeparator());
+    const QStringList shopping = partsShoppingList(run_.plan, run_.parts, userDecimalSeparator());
+    if (!shopping.isEmpty())
+        lines << QString() << text(PartsText::ShoppingTitle) << shopping;
+    return lines;
+}
 
 void TankWindow::fill()
 {
@@ -328,11 +352,12 @@ void TankWindow::fill()
                           .replaceInStrings(QStringLiteral("<"), QStringLiteral("&lt;"))
                           .join(QStringLiteral("<br>")));
     drawing_->setPlan(plan);
+    parts_->show(run_, separator);
 }
 
-QString TankWindow::tabbedText() const { return tankTabbed(run_.plan, userDecimalSeparator()); }
+QString TankWindow::tabbedText() const { return tankTabbed(run_.plan, userDecimalSeparator(), &run_.parts); }
 
-QString TankWindow::csvText() const { return tankCsv(run_.plan); }
+QString TankWindow::csvText() const { return tankCsv(run_.plan, &run_.parts); }
 
 void TankWindow::copyTable() { QGuiApplication::clipboard()->setText(tabbedText()); }
 

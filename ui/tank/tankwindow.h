@@ -29,6 +29,7 @@ namespace anodyne::ui {
 class BandPlan;
 class OutputTank;
 class CoilDrawing;
+class PartsPanel;
 class WindingEditor;
 
 class TankWindow : public QWidget {
@@ -85,6 +86,7 @@ private:
     QTableWidget* table_ = nullptr;
     QListWidget* warnings_ = nullptr;
     QLabel* summary_ = nullptr;
+    PartsPanel* parts_ = nullptr; // the variables, feed, choke and suppressor, and their figures per band
     CoilDrawing* drawing_ = nullptr;
     QTimer* pending_ = nullptr;
     QHBoxLayout* buttons_ = nullptr; // Copy, Export CSV and Close, under the tabs

@@ -197,10 +197,6 @@ Achten Sie auf Updates.</translation>
         <translation>Güte für den Abstimmkondensator</translation>
     </message>
     <message>
-        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Setzt die Ausgangsgüte jedes angehakten Bandes auf den kleinsten Wert – in Schritten von 0,5 ab Qol des Hauptfensters –, bei dem der Abstimmkondensator mindestens seine Anfangskapazität behält.</translation>
-    </message>
-    <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
         <translation>mit keiner Ausgangsgüte bis %1 bleibt der Abstimmkondensator bei %2&#xa0;pF oder mehr</translation>
     </message>
@@ -223,6 +219,10 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
         <translation>%1 MHz: eine Ausgangsgüte von %2 liegt außerhalb des Bereichs des Qol-Felds, %3 bis %4; die Güte der Zeile bleibt, wie sie war</translation>
+    </message>
+    <message>
+        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.1 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum over the band&apos;s edges and every load up to the tank builder&apos;s SWR, its plate choke included: the Q the tank builder names.</source>
+        <translation>Setzt die Ausgangsgüte jedes angehakten Bandes auf die kleinste, in Schritten von 0,1 ab Qol des Hauptfensters, die den Abstimmkondensator über die Bandgrenzen und jede Last bis zum SWV des Tankkreis-Aufbaus auf oder über dem Minimum hält, die Anodendrossel eingerechnet: die Güte, die der Tankkreis-Aufbau nennt.</translation>
     </message>
 </context>
 <context>
@@ -2427,6 +2427,333 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
         <translation>%1 MHz: die kurzgeschlossenen Windungen der %4 hinter der Anzapfung sind bei %2 MHz resonant, innerhalb %3 % der Bandgrenzen: die oberen Bänder auf eine eigene Spule wickeln oder diese schon ab einem tieferen Band übernehmen lassen</translation>
+    </message>
+</context>
+<context>
+    <name>TankParts</name>
+    <message>
+        <source>--tank: the high bands on a coil of their own, wound before the main coil, of this diameter in mm.</source>
+        <translation>--tank: die oberen Bänder auf einer eigenen Spule, vor der Hauptspule gewickelt, mit diesem Durchmesser in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of round wire of this diameter in mm.</source>
+        <translation>--tank: die Spule der oberen Bänder aus Runddraht dieses Durchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of tubing of this outside diameter in mm.</source>
+        <translation>--tank: die Spule der oberen Bänder aus Rohr dieses Außendurchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil&apos;s turn spacing in mm.</source>
+        <translation>--tank: die Steigung der Spule der oberen Bänder in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: the bands from this frequency in MHz up use the high-band coil (default 14).</source>
+        <translation>--tank: die Bänder ab dieser Frequenz in MHz nutzen die Spule der oberen Bänder (Vorgabe 14).</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: the output coil L2&apos;s diameter in mm.</source>
+        <translation>--tank mit pi-l: Durchmesser der Ausgangsspule L2 in mm.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of round wire of this diameter in mm.</source>
+        <translation>--tank mit pi-l: L2 aus Runddraht dieses Durchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of tubing of this outside diameter in mm.</source>
+        <translation>--tank mit pi-l: L2 aus Rohr dieses Außendurchmessers in mm.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2&apos;s turn spacing in mm.</source>
+        <translation>--tank mit pi-l: Steigung von L2 in mm.</translation>
+    </message>
+    <message>
+        <source>--tank: a band&apos;s own output Q, e.g. 28=16. Repeatable.</source>
+        <translation>--tank: die eigene Betriebsgüte eines Bandes am Ausgang, z. B. 28=16. Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>--tank: shunt feed (the default: the tuning capacitor sees the RF peak) or series feed (RF peak plus Ua).</source>
+        <translation>--tank: shunt für Parallelspeisung (Vorgabe: der Abstimmkondensator sieht die HF-Spitze) oder series für Serienspeisung (HF-Spitze plus Ua).</translation>
+    </message>
+    <message>
+        <source>--tank: the tuning variable&apos;s least and greatest pF and its rating in kV (default 10:250:3).</source>
+        <translation>--tank: kleinste und größte Kapazität des Abstimmdrehkos in pF und seine Spannungsfestigkeit in kV (Vorgabe 10:250:3).</translation>
+    </message>
+    <message>
+        <source>--tank: the loading variable, as --tuning-range (default 25:1000:1).</source>
+        <translation>--tank: der Lastdrehko, wie --tuning-range (Vorgabe 25:1000:1).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s inductance in uH (shunt feed).</source>
+        <translation>--tank: Induktivität der Anodendrossel in µH (Parallelspeisung).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s Q (default 100).</source>
+        <translation>--tank: Güte der Anodendrossel (Vorgabe 100).</translation>
+    </message>
+    <message>
+        <source>--tank: a series resonance of the choke measured in MHz. Repeatable.</source>
+        <translation>--tank: eine gemessene Serienresonanz der Drossel in MHz. Wiederholbar.</translation>
+    </message>
+    <message>
+        <source>--tank: the parasitic suppressor&apos;s coil in nH.</source>
+        <translation>--tank: die Spule des Parasitenkillers in nH.</translation>
+    </message>
+    <message>
+        <source>--tank: the resistance across the suppressor&apos;s coil in Ohm.</source>
+        <translation>--tank: der Widerstand parallel zur Spule des Parasitenkillers in Ohm.</translation>
+    </message>
+    <message>
+        <source>--tank: the suppressor resistor&apos;s rating in W (default 10).</source>
+        <translation>--tank: Belastbarkeit des Widerstands im Parasitenkiller in W (Vorgabe 10).</translation>
+    </message>
+    <message>
+        <source>--tank: the anode lead&apos;s inductance in nH for the VHF resonance (default 50).</source>
+        <translation>--tank: Induktivität der Anodenzuleitung in nH für die UKW-Resonanz (Vorgabe 50).</translation>
+    </message>
+    <message>
+        <source>--band-q: &quot;%1&quot; is not BAND=Q with Q from %2 to %3</source>
+        <translation>--band-q: „%1“ ist nicht BAND=Q mit Q von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>--band-q: there is no band &quot;%1&quot;; the bands are %2</source>
+        <translation>--band-q: es gibt kein Band „%1“; die Bänder sind %2</translation>
+    </message>
+    <message>
+        <source>--feed: &quot;%1&quot; is neither shunt nor series</source>
+        <translation>--feed: „%1“ ist weder shunt noch series</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm must be more than the conductor&apos;s diameter of %3 mm</source>
+        <translation>%1: %2 mm müssen größer sein als der Leiterdurchmesser von %3 mm</translation>
+    </message>
+    <message>
+        <source>give only one of %1 and %2</source>
+        <translation>nur eines von %1 und %2 angeben</translation>
+    </message>
+    <message>
+        <source>Padder C1 (pF)</source>
+        <translation>Parallel-C zu C1 (pF)</translation>
+    </message>
+    <message>
+        <source>Padder C2 (pF)</source>
+        <translation>Parallel-C zu C2 (pF)</translation>
+    </message>
+    <message>
+        <source>Blocking current (A RMS)</source>
+        <translation>Strom Trennkondensator (A eff.)</translation>
+    </message>
+    <message>
+        <source>Choke current (A RMS)</source>
+        <translation>Drosselstrom (A eff.)</translation>
+    </message>
+    <message>
+        <source>Suppressor dissipation (W)</source>
+        <translation>Verlust Parasitenkiller (W)</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Tap (mm from the plate end)</source>
+        <translation>Anzapfung (mm vom Anodenende)</translation>
+    </message>
+    <message>
+        <source>Choke loss (W)</source>
+        <translation>Drosselverlust (W)</translation>
+    </message>
+    <message>
+        <source>Choke takes (pF)</source>
+        <translation>Drossel braucht (pF)</translation>
+    </message>
+    <message>
+        <source>Suppressor current (A RMS)</source>
+        <translation>Strom Parasitenkiller (A eff.)</translation>
+    </message>
+    <message>
+        <source>tuning capacitor</source>
+        <translation>Abstimmkondensator</translation>
+    </message>
+    <message>
+        <source>loading capacitor</source>
+        <translation>Lastkondensator</translation>
+    </message>
+    <message>
+        <source>the %1 must swing %2 pF over the band, more than the variable&apos;s %3 pF: no padder helps</source>
+        <translation>der %1 muss über das Band %2 pF überstreichen, mehr als die %3 pF des Drehkos: kein Padder hilft</translation>
+    </message>
+    <message>
+        <source>the %1 must go down to %2 pF, below the variable&apos;s minimum of %3 pF</source>
+        <translation>der %1 muss bis %2 pF herunter, unter das Minimum des Drehkos von %3 pF</translation>
+    </message>
+    <message>
+        <source>no E12 padder or pair of them lies between %2 and %3 pF for the %1</source>
+        <translation>kein E12-Padder und kein Paar davon liegt für den %1 zwischen %2 und %3 pF</translation>
+    </message>
+    <message>
+        <source>the %1 has no range to cover</source>
+        <translation>der %1 hat keinen Bereich zu überstreichen</translation>
+    </message>
+    <message>
+        <source>the %1 sees %2 V peak, more than its rating of %3 V</source>
+        <translation>der %1 sieht %2 V Spitze, mehr als seine Festigkeit von %3 V</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s series resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>die Serienresonanz der Drossel bei %1 MHz liegt innerhalb 25 % der Bandgrenzen</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s own resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>die Eigenresonanz der Drossel bei %1 MHz liegt innerhalb 25 % der Bandgrenzen</translation>
+    </message>
+    <message>
+        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current of %2 A</source>
+        <translation>die Drossel führt %1 A, mehr als ein Zehntel des HF-Anodenstroms von %2 A</translation>
+    </message>
+    <message>
+        <source>the suppressor&apos;s resistor dissipates %1 W, more than its %2 W</source>
+        <translation>der Widerstand des Parasitenkillers setzt %1 W um, mehr als seine %2 W</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Bauteile</translation>
+    </message>
+    <message>
+        <source>Variable capacitors</source>
+        <translation>Drehkondensatoren</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Abstimmung</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Min, pF</source>
+        <translation>Min., pF</translation>
+    </message>
+    <message>
+        <source>Max, pF</source>
+        <translation>Max., pF</translation>
+    </message>
+    <message>
+        <source>Rating, kV</source>
+        <translation>Festigkeit, kV</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Speisung</translation>
+    </message>
+    <message>
+        <source>Shunt (tank behind the blocking capacitor)</source>
+        <translation>Parallel (Tankkreis hinter dem Trennkondensator)</translation>
+    </message>
+    <message>
+        <source>Series (tank at Ua)</source>
+        <translation>Seriell (Tankkreis auf Ua)</translation>
+    </message>
+    <message>
+        <source>Plate choke</source>
+        <translation>Anodendrossel</translation>
+    </message>
+    <message>
+        <source>Inductance, uH (0: none)</source>
+        <translation>Induktivität, µH (0: keine)</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Güte</translation>
+    </message>
+    <message>
+        <source>Series resonances measured, MHz</source>
+        <translation>Gemessene Serienresonanzen, MHz</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor</source>
+        <translation>Parasitenkiller</translation>
+    </message>
+    <message>
+        <source>Coil, nH (0: none)</source>
+        <translation>Spule, nH (0: keiner)</translation>
+    </message>
+    <message>
+        <source>Resistor, Ohm</source>
+        <translation>Widerstand, Ohm</translation>
+    </message>
+    <message>
+        <source>Resistor rating, W</source>
+        <translation>Belastbarkeit, W</translation>
+    </message>
+    <message>
+        <source>Anode lead, nH</source>
+        <translation>Anodenzuleitung, nH</translation>
+    </message>
+    <message>
+        <source>Shopping list</source>
+        <translation>Einkaufsliste</translation>
+    </message>
+    <message>
+        <source>%1 variable %2 to %3 pF, %4 kV: it sees %5 V peak</source>
+        <translation>Drehko %1 %2 bis %3 pF, %4 kV: er sieht %5 V Spitze</translation>
+    </message>
+    <message>
+        <source>Padder beside the %1: %2 pF, %3 V peak, %4 A RMS, on %5 MHz</source>
+        <translation>Padder zum %1: %2 pF, %3 V Spitze, %4 A eff., auf %5 MHz</translation>
+    </message>
+    <message>
+        <source>Blocking capacitor: at least %1 pF, %2 V; %3 A RMS on %4 MHz (the most), %5 VAr there</source>
+        <translation>Trennkondensator: mindestens %1 pF, %2 V; %3 A eff. auf %4 MHz (am meisten), dort %5 var</translation>
+    </message>
+    <message>
+        <source>Plate choke %1 uH: %2 A RMS and %3 W on %4 MHz (the most), takes %5 pF of the tuning capacitor there</source>
+        <translation>Anodendrossel %1 µH: %2 A eff. und %3 W auf %4 MHz (am meisten), braucht dort %5 pF des Abstimmkondensators</translation>
+    </message>
+    <message>
+        <source>Plate choke: none entered (its current and share of the tuning capacitor are not included)</source>
+        <translation>Anodendrossel: keine eingegeben (ihr Strom und ihr Anteil am Abstimmkondensator fehlen)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor %1 nH with %2 Ohm: %3 W in the resistor on %4 MHz (the most)</source>
+        <translation>Parasitenkiller %1 nH mit %2 Ohm: %3 W im Widerstand auf %4 MHz (am meisten)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor: none entered</source>
+        <translation>Parasitenkiller: keiner eingegeben</translation>
+    </message>
+    <message>
+        <source>VHF: Cout %1 pF with the %2 nH anode lead resonates at %3 MHz, where the suppressor puts %4 Ohm in series</source>
+        <translation>UKW: Cout %1 pF schwingt mit %2 nH Anodenzuleitung bei %3 MHz, wo der Parasitenkiller %4 Ohm in Serie legt</translation>
+    </message>
+    <message>
+        <source>Taps, turns (and mm) from the plate end: %1</source>
+        <translation>Anzapfungen, Windungen (und mm) vom Anodenende: %1</translation>
+    </message>
+    <message>
+        <source>Shunt feed: the tuning capacitor and its padders see the RF peak alone.</source>
+        <translation>Parallelspeisung: Abstimmkondensator und Padder sehen nur die HF-Spitze.</translation>
+    </message>
+    <message>
+        <source>Series feed: the tuning capacitor and its padders see the RF peak plus Ua.</source>
+        <translation>Serienspeisung: Abstimmkondensator und Padder sehen die HF-Spitze plus Ua.</translation>
+    </message>
+    <message>
+        <source>Padders: standard E12 values, the variable plus the padder covering the band&apos;s edges and every load up to the SWR, rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band&apos;s design frequency; the choke across the plate, the suppressor between the anode (Cout) and the network; the blocking capacitor&apos;s least value keeps its reactance at 5 % of Re on the lowest band.</source>
+        <translation>Padder: Normwerte der Reihe E12; Drehko plus Padder decken die Bandgrenzen und jede Last bis zum SWV ab, bemessen für die ungünstigste. Anodenkreis: verlustloser Tankkreis, auf Re bei der Entwurfsfrequenz jedes Bandes abgestimmt; die Drossel parallel zur Anode, der Parasitenkiller zwischen Anode (Cout) und Netzwerk; der kleinste Wert des Trennkondensators hält seinen Blindwiderstand im untersten Band bei 5 % von Re.</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate&apos;s DC kept off by the blocking capacitor).</source>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (nur HF: Parallelspeisung, die Anodengleichspannung hält der Trennkondensator fern).</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate&apos;s DC included).</source>
+        <translation>Abstimmkondensator: %1 bis %2 pF, %3 V Spitze (Serienspeisung: Anodengleichspannung eingerechnet).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not MIN:MAX:KV with 0 &lt;= MIN &lt; MAX &lt;= %3 and KV from %4 to %5</source>
+        <translation>%1: „%2“ ist nicht MIN:MAX:KV mit 0 &lt;= MIN &lt; MAX &lt;= %3 und KV von %4 bis %5</translation>
     </message>
 </context>
 <context>

@@ -197,10 +197,6 @@ Check updates.</source>
         <translation>Q по конденсатору настройки</translation>
     </message>
     <message>
-        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.5 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum.</source>
-        <translation>Устанавливает для каждого отмеченного диапазона наименьшую добротность выходного контура (с шагом 0,5 начиная с Qol главного окна), при которой ёмкость конденсатора настройки не меньше начальной.</translation>
-    </message>
-    <message>
         <source>no output Q up to %1 keeps the tuning capacitor at %2 pF or more</source>
         <translation>ни при какой добротности выходного контура до %1 ёмкость конденсатора настройки не достигает %2&#xa0;пФ</translation>
     </message>
@@ -223,6 +219,10 @@ Check updates.</source>
     <message>
         <source>%1 MHz: an output Q of %2 is outside the Qol field&apos;s range, %3 to %4; the row&apos;s Q stays as it was</source>
         <translation>%1 МГц: выходная добротность %2 вне пределов поля Qol, от %3 до %4; добротность строки осталась прежней</translation>
+    </message>
+    <message>
+        <source>Sets each checked band&apos;s output Q to the least, in steps of 0.1 from the main window&apos;s Qol, that keeps the tuning capacitor at or above the minimum over the band&apos;s edges and every load up to the tank builder&apos;s SWR, its plate choke included: the Q the tank builder names.</source>
+        <translation>Устанавливает выходную добротность каждого отмеченного диапазона равной наименьшей, с шагом 0,1 от Qol главного окна, при которой конденсатор настройки не опускается ниже минимума на краях диапазона и при любой нагрузке до КСВ конструктора контура, с учётом анодного дросселя: ту добротность, которую называет конструктор контура.</translation>
     </message>
 </context>
 <context>
@@ -2429,6 +2429,333 @@ Check updates.</source>
     <message>
         <source>%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
         <translation>%1 МГц: замкнутые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона: намотайте верхние диапазоны на отдельную катушку или пусть она начинает работать с более низкого диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>TankParts</name>
+    <message>
+        <source>--tank: the high bands on a coil of their own, wound before the main coil, of this diameter in mm.</source>
+        <translation>--tank: верхние диапазоны на отдельной катушке, намотанной перед основной, такого диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of round wire of this diameter in mm.</source>
+        <translation>--tank: катушка верхних диапазонов из круглого провода такого диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil of tubing of this outside diameter in mm.</source>
+        <translation>--tank: катушка верхних диапазонов из трубки такого наружного диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the high-band coil&apos;s turn spacing in mm.</source>
+        <translation>--tank: шаг намотки катушки верхних диапазонов в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: the bands from this frequency in MHz up use the high-band coil (default 14).</source>
+        <translation>--tank: диапазоны от этой частоты в МГц и выше используют катушку верхних диапазонов (по умолчанию 14).</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: the output coil L2&apos;s diameter in mm.</source>
+        <translation>--tank с pi-l: диаметр выходной катушки L2 в мм.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of round wire of this diameter in mm.</source>
+        <translation>--tank с pi-l: L2 из круглого провода такого диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2 of tubing of this outside diameter in mm.</source>
+        <translation>--tank с pi-l: L2 из трубки такого наружного диаметра в мм.</translation>
+    </message>
+    <message>
+        <source>--tank with pi-l: L2&apos;s turn spacing in mm.</source>
+        <translation>--tank с pi-l: шаг намотки L2 в мм.</translation>
+    </message>
+    <message>
+        <source>--tank: a band&apos;s own output Q, e.g. 28=16. Repeatable.</source>
+        <translation>--tank: собственная нагруженная добротность выхода для диапазона, напр. 28=16. Можно повторять.</translation>
+    </message>
+    <message>
+        <source>--tank: shunt feed (the default: the tuning capacitor sees the RF peak) or series feed (RF peak plus Ua).</source>
+        <translation>--tank: shunt — параллельное питание (по умолчанию: конденсатор настройки видит пик ВЧ) или series — последовательное (пик ВЧ плюс Ua).</translation>
+    </message>
+    <message>
+        <source>--tank: the tuning variable&apos;s least and greatest pF and its rating in kV (default 10:250:3).</source>
+        <translation>--tank: наименьшая и наибольшая ёмкость КПЕ настройки в пФ и его рабочее напряжение в кВ (по умолчанию 10:250:3).</translation>
+    </message>
+    <message>
+        <source>--tank: the loading variable, as --tuning-range (default 25:1000:1).</source>
+        <translation>--tank: КПЕ связи, как --tuning-range (по умолчанию 25:1000:1).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s inductance in uH (shunt feed).</source>
+        <translation>--tank: индуктивность анодного дросселя в мкГн (параллельное питание).</translation>
+    </message>
+    <message>
+        <source>--tank: the plate choke&apos;s Q (default 100).</source>
+        <translation>--tank: добротность анодного дросселя (по умолчанию 100).</translation>
+    </message>
+    <message>
+        <source>--tank: a series resonance of the choke measured in MHz. Repeatable.</source>
+        <translation>--tank: измеренный последовательный резонанс дросселя в МГц. Можно повторять.</translation>
+    </message>
+    <message>
+        <source>--tank: the parasitic suppressor&apos;s coil in nH.</source>
+        <translation>--tank: катушка антипаразитной цепочки в нГн.</translation>
+    </message>
+    <message>
+        <source>--tank: the resistance across the suppressor&apos;s coil in Ohm.</source>
+        <translation>--tank: сопротивление параллельно катушке антипаразитной цепочки в Ом.</translation>
+    </message>
+    <message>
+        <source>--tank: the suppressor resistor&apos;s rating in W (default 10).</source>
+        <translation>--tank: допустимая мощность резистора антипаразитной цепочки в Вт (по умолчанию 10).</translation>
+    </message>
+    <message>
+        <source>--tank: the anode lead&apos;s inductance in nH for the VHF resonance (default 50).</source>
+        <translation>--tank: индуктивность анодного вывода в нГн для резонанса на УКВ (по умолчанию 50).</translation>
+    </message>
+    <message>
+        <source>--band-q: &quot;%1&quot; is not BAND=Q with Q from %2 to %3</source>
+        <translation>--band-q: «%1» не имеет вид BAND=Q с Q от %2 до %3</translation>
+    </message>
+    <message>
+        <source>--band-q: there is no band &quot;%1&quot;; the bands are %2</source>
+        <translation>--band-q: диапазона «%1» нет; диапазоны: %2</translation>
+    </message>
+    <message>
+        <source>--feed: &quot;%1&quot; is neither shunt nor series</source>
+        <translation>--feed: «%1» — ни shunt, ни series</translation>
+    </message>
+    <message>
+        <source>%1: %2 mm must be more than the conductor&apos;s diameter of %3 mm</source>
+        <translation>%1: %2 мм должно быть больше диаметра проводника %3 мм</translation>
+    </message>
+    <message>
+        <source>give only one of %1 and %2</source>
+        <translation>укажите только одно из %1 и %2</translation>
+    </message>
+    <message>
+        <source>Padder C1 (pF)</source>
+        <translation>Доп. C1 (пФ)</translation>
+    </message>
+    <message>
+        <source>Padder C2 (pF)</source>
+        <translation>Доп. C2 (пФ)</translation>
+    </message>
+    <message>
+        <source>Blocking current (A RMS)</source>
+        <translation>Ток разделительного (А эфф.)</translation>
+    </message>
+    <message>
+        <source>Choke current (A RMS)</source>
+        <translation>Ток дросселя (А эфф.)</translation>
+    </message>
+    <message>
+        <source>Suppressor dissipation (W)</source>
+        <translation>Потери антипаразитной (Вт)</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Диапазон</translation>
+    </message>
+    <message>
+        <source>Tap (mm from the plate end)</source>
+        <translation>Отвод (мм от анодного конца)</translation>
+    </message>
+    <message>
+        <source>Choke loss (W)</source>
+        <translation>Потери дросселя (Вт)</translation>
+    </message>
+    <message>
+        <source>Choke takes (pF)</source>
+        <translation>Дроссель отнимает (пФ)</translation>
+    </message>
+    <message>
+        <source>Suppressor current (A RMS)</source>
+        <translation>Ток антипаразитной (А эфф.)</translation>
+    </message>
+    <message>
+        <source>tuning capacitor</source>
+        <translation>конденсатор настройки</translation>
+    </message>
+    <message>
+        <source>loading capacitor</source>
+        <translation>конденсатор связи</translation>
+    </message>
+    <message>
+        <source>the %1 must swing %2 pF over the band, more than the variable&apos;s %3 pF: no padder helps</source>
+        <translation>%1 должен перекрывать %2 пФ в диапазоне, больше чем %3 пФ у КПЕ: доп. конденсатор не поможет</translation>
+    </message>
+    <message>
+        <source>the %1 must go down to %2 pF, below the variable&apos;s minimum of %3 pF</source>
+        <translation>%1 должен опускаться до %2 пФ, ниже минимума КПЕ %3 пФ</translation>
+    </message>
+    <message>
+        <source>no E12 padder or pair of them lies between %2 and %3 pF for the %1</source>
+        <translation>ни один конденсатор ряда E12 и ни одна их пара не попадает между %2 и %3 пФ для: %1</translation>
+    </message>
+    <message>
+        <source>the %1 has no range to cover</source>
+        <translation>%1: нет диапазона ёмкостей для перекрытия</translation>
+    </message>
+    <message>
+        <source>the %1 sees %2 V peak, more than its rating of %3 V</source>
+        <translation>%1 видит %2 В пик, больше своего рабочего напряжения %3 В</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s series resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>последовательный резонанс дросселя на %1 МГц лежит в пределах 25 % от краёв диапазона</translation>
+    </message>
+    <message>
+        <source>the choke&apos;s own resonance at %1 MHz lies within 25 % of the band&apos;s edges</source>
+        <translation>собственный резонанс дросселя на %1 МГц лежит в пределах 25 % от краёв диапазона</translation>
+    </message>
+    <message>
+        <source>the choke carries %1 A, more than a tenth of the plate&apos;s RF current of %2 A</source>
+        <translation>через дроссель течёт %1 А, больше десятой части анодного тока ВЧ %2 А</translation>
+    </message>
+    <message>
+        <source>the suppressor&apos;s resistor dissipates %1 W, more than its %2 W</source>
+        <translation>резистор антипаразитной цепочки рассеивает %1 Вт, больше своих %2 Вт</translation>
+    </message>
+    <message>
+        <source>Parts</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>Variable capacitors</source>
+        <translation>Конденсаторы переменной ёмкости</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Настройка</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Связь</translation>
+    </message>
+    <message>
+        <source>Min, pF</source>
+        <translation>Мин., пФ</translation>
+    </message>
+    <message>
+        <source>Max, pF</source>
+        <translation>Макс., пФ</translation>
+    </message>
+    <message>
+        <source>Rating, kV</source>
+        <translation>Напряжение, кВ</translation>
+    </message>
+    <message>
+        <source>Feed</source>
+        <translation>Питание</translation>
+    </message>
+    <message>
+        <source>Shunt (tank behind the blocking capacitor)</source>
+        <translation>Параллельное (контур за разделительным конденсатором)</translation>
+    </message>
+    <message>
+        <source>Series (tank at Ua)</source>
+        <translation>Последовательное (контур под Ua)</translation>
+    </message>
+    <message>
+        <source>Plate choke</source>
+        <translation>Анодный дроссель</translation>
+    </message>
+    <message>
+        <source>Inductance, uH (0: none)</source>
+        <translation>Индуктивность, мкГн (0: нет)</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Добротность</translation>
+    </message>
+    <message>
+        <source>Series resonances measured, MHz</source>
+        <translation>Измеренные последовательные резонансы, МГц</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor</source>
+        <translation>Антипаразитная цепочка</translation>
+    </message>
+    <message>
+        <source>Coil, nH (0: none)</source>
+        <translation>Катушка, нГн (0: нет)</translation>
+    </message>
+    <message>
+        <source>Resistor, Ohm</source>
+        <translation>Резистор, Ом</translation>
+    </message>
+    <message>
+        <source>Resistor rating, W</source>
+        <translation>Мощность резистора, Вт</translation>
+    </message>
+    <message>
+        <source>Anode lead, nH</source>
+        <translation>Анодный вывод, нГн</translation>
+    </message>
+    <message>
+        <source>Shopping list</source>
+        <translation>Список покупок</translation>
+    </message>
+    <message>
+        <source>%1 variable %2 to %3 pF, %4 kV: it sees %5 V peak</source>
+        <translation>КПЕ (%1) %2–%3 пФ, %4 кВ: на нём %5 В пик</translation>
+    </message>
+    <message>
+        <source>Padder beside the %1: %2 pF, %3 V peak, %4 A RMS, on %5 MHz</source>
+        <translation>Доп. конденсатор к: %1 — %2 пФ, %3 В пик, %4 А эфф., на %5 МГц</translation>
+    </message>
+    <message>
+        <source>Blocking capacitor: at least %1 pF, %2 V; %3 A RMS on %4 MHz (the most), %5 VAr there</source>
+        <translation>Разделительный конденсатор: не менее %1 пФ, %2 В; %3 А эфф. на %4 МГц (наибольший), там %5 ВАр</translation>
+    </message>
+    <message>
+        <source>Plate choke %1 uH: %2 A RMS and %3 W on %4 MHz (the most), takes %5 pF of the tuning capacitor there</source>
+        <translation>Анодный дроссель %1 мкГн: %2 А эфф. и %3 Вт на %4 МГц (наибольшие), отнимает там %5 пФ у конденсатора настройки</translation>
+    </message>
+    <message>
+        <source>Plate choke: none entered (its current and share of the tuning capacitor are not included)</source>
+        <translation>Анодный дроссель: не задан (его ток и доля ёмкости настройки не учтены)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor %1 nH with %2 Ohm: %3 W in the resistor on %4 MHz (the most)</source>
+        <translation>Антипаразитная цепочка %1 нГн с %2 Ом: %3 Вт в резисторе на %4 МГц (наибольшие)</translation>
+    </message>
+    <message>
+        <source>Parasitic suppressor: none entered</source>
+        <translation>Антипаразитная цепочка: не задана</translation>
+    </message>
+    <message>
+        <source>VHF: Cout %1 pF with the %2 nH anode lead resonates at %3 MHz, where the suppressor puts %4 Ohm in series</source>
+        <translation>УКВ: Cout %1 пФ с анодным выводом %2 нГн резонирует на %3 МГц, где антипаразитная цепочка вносит %4 Ом последовательно</translation>
+    </message>
+    <message>
+        <source>Taps, turns (and mm) from the plate end: %1</source>
+        <translation>Отводы, витки (и мм) от анодного конца: %1</translation>
+    </message>
+    <message>
+        <source>Shunt feed: the tuning capacitor and its padders see the RF peak alone.</source>
+        <translation>Параллельное питание: конденсатор настройки и доп. конденсаторы видят только пик ВЧ.</translation>
+    </message>
+    <message>
+        <source>Series feed: the tuning capacitor and its padders see the RF peak plus Ua.</source>
+        <translation>Последовательное питание: конденсатор настройки и доп. конденсаторы видят пик ВЧ плюс Ua.</translation>
+    </message>
+    <message>
+        <source>Padders: standard E12 values, the variable plus the padder covering the band&apos;s edges and every load up to the SWR, rated for the worst of them. Plate circuit: the lossless tank tuned to Re at each band&apos;s design frequency; the choke across the plate, the suppressor between the anode (Cout) and the network; the blocking capacitor&apos;s least value keeps its reactance at 5 % of Re on the lowest band.</source>
+        <translation>Доп. конденсаторы: номиналы ряда E12; КПЕ с доп. конденсатором перекрывает края диапазона и любую нагрузку до заданного КСВ, номиналы по худшему случаю. Анодная цепь: контур без потерь, настроенный на Re на расчётной частоте каждого диапазона; дроссель параллельно аноду, антипаразитная цепочка между анодом (Cout) и контуром; наименьшая ёмкость разделительного конденсатора даёт реактивное сопротивление 5 % от Re на нижнем диапазоне.</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate&apos;s DC kept off by the blocking capacitor).</source>
+        <translation>Конденсатор настройки: %1–%2 пФ, %3 В пик (только ВЧ: параллельное питание, постоянное анодное напряжение отделено разделительным конденсатором).</translation>
+    </message>
+    <message>
+        <source>Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate&apos;s DC included).</source>
+        <translation>Конденсатор настройки: %1–%2 пФ, %3 В пик (последовательное питание: с учётом постоянного анодного напряжения).</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not MIN:MAX:KV with 0 &lt;= MIN &lt; MAX &lt;= %3 and KV from %4 to %5</source>
+        <translation>%1: «%2» не имеет вид MIN:MAX:KV, где 0 &lt;= MIN &lt; MAX &lt;= %3 и KV от %4 до %5</translation>
     </message>
 </context>
 <context>

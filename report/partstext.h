@@ -1,0 +1,25 @@
+// The parts around the tank in words: the shopping list (variables, padders with
+// their ratings and bands, blocking capacitor, choke, suppressor), the taps in mm
+// from the plate end, and the per-band table of the Parts tab.
+#pragma once
+
+#include "report/partstexts.h"
+#include "report/texts.h"
+
+#include "tank/partsplan.h"
+
+#include <QStringList>
+
+namespace anodyne::ui {
+
+QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan& parts, char separator,
+                              Wording wording = Wording::Translated);
+
+// Each band's tap in mm along the plate-side coils from the plate end (their
+// turns times their pitch, the coils end to end).
+std::vector<double> tapMillimetres(const tank::TankPlan& plan);
+
+QStringList partsTableHeader();
+QStringList partsRowCells(const tank::TankPlan& plan, const tank::PartsPlan& parts, std::size_t band, char separator);
+
+} // namespace anodyne::ui
