@@ -219,6 +219,20 @@ void TestTankWindow::startUpBands()
     QCOMPARE(tank_->csvText(), ui::tankCsv(want));
     QCOMPARE(got.coils.size(), std::size_t{2});
     QCOMPARE(int(got.coils[0].role), int(tank::CoilRole::HighBand));
+    // Each tap also in mm from the plate end: 12.7 mm a turn on the tubing coil, 6.5 mm
+    // on the main coil behind it; the tooltip says so in words.
+    const double tubingMm = got.coils[0].turns * 12.7;
+    for (int r = 0; r < 9; ++r) {
+        const tank::TankBandRow& b = got.bands[std::size_t(r)];
+        const double mm = b.tapCoil == tank::CoilRole::HighBand ? b.tapTurnsInCoil * 12.7
+                                                                 : tubingMm + b.tapTurnsInCoil * 6.5;
+        const QString cell = QStringLiteral("%1 (%2 mm)").arg(b.tapTurns, 0, 'f', 1).arg(std::round(mm), 0, 'f', 0);
+        QCOMPARE(t->item(r, 6)->text(), cell);
+        QVERIFY2(t->item(r, 6)->toolTip().startsWith(QStringLiteral("Tap: %1 turns from the plate end, %2 mm")
+                                                          .arg(b.tapTurns, 0, 'f', 1)
+                                                          .arg(std::round(mm), 0, 'f', 0)),
+                 qPrintable(t->item(r, 6)->toolTip()));
+    }
 
     const QString summary = tank_->summaryLines().join('\n');
     QVERIFY2(summary.contains(QStringLiteral("Tuning capacitor: %1 to %2 pF")

@@ -39,10 +39,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace anodyne::ui {
 namespace {
 
 constexpr int kFontPixels = 11; // 8 points, as the main window's captions
+// The tap columns of the bands' table (tankRowCells).
+constexpr int kTapColumn = 6;
+constexpr int kL2TapColumn = 11;
 
 const QColor kMarked(255, 224, 178); // light enough that the numbers stay readable
 
@@ -337,6 +342,24 @@ void TankWindow::fill()
                 item->setBackground(kMarked);
             table_->setItem(r, col, item);
         }
+    }
+    // Each tap also in mm along its winding, where a builder measures it.
+    const std::vector<double> plateMm = tapMillimetres(plan);
+    const std::vector<double> l2Mm = l2TapMillimetres(plan);
+    const auto mmCell = [&](int row, int col, double turns, double mm, PartsText tip) {
+        QTableWidgetItem* item = table_->item(row, col);
+        if (item == nullptr || !std::isfinite(mm))
+            return;
+        const QString turnsText = QString::fromStdString(fixedText(static_cast<long double>(turns), 1, separator));
+        const QString mmText = QString::fromStdString(fixedText(static_cast<long double>(mm), 0, separator));
+        item->setText(text(PartsText::TapCell).arg(turnsText, mmText));
+        const QString said = item->toolTip();
+        item->setToolTip(text(tip).arg(turnsText, mmText) + (said.isEmpty() ? QString() : QLatin1Char('\n') + said));
+    };
+    for (std::size_t b = 0; b < plan.bands.size(); ++b) {
+        const tank::TankBandRow& r = plan.bands[b];
+        mmCell(static_cast<int>(b), kTapColumn, r.tapTurns, plateMm[b], PartsText::TapTip);
+        mmCell(static_cast<int>(b), kL2TapColumn, r.l2TapTurns, l2Mm[b], PartsText::L2TapTip);
     }
     table_->resizeColumnsToContents();
 
