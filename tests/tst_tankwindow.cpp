@@ -569,6 +569,8 @@ void TestTankWindow::entriesRemembered()
     const ui::TankEntries set = tank_->tankEntries();
     // The Parts tab: a choke with five measured resonances (four are kept), series feed,
     // a suppressor and a 4 kV tuning variable.
+    // L2's winding, on the Parts tab.
+    find<QDoubleSpinBox>("OutputCoilPitch")->setValue(6.0);
     find<QDoubleSpinBox>("ChokeUh")->setValue(250);
     find<QComboBox>("FeedCombo")->setCurrentIndex(1);
     find<QDoubleSpinBox>("SuppressorNh")->setValue(100);
@@ -592,6 +594,8 @@ void TestTankWindow::entriesRemembered()
     QCOMPARE(got.loadSwr, 1.5);
     QCOMPARE(got.highBandWinding.pitchMm, set.highBandWinding.pitchMm);
     QCOMPARE(tank_->run().plan.coils.size(), std::size_t{1});
+    QCOMPARE(got.outputCoil.pitchMm, 6.0);
+    QCOMPARE(ui::tankOptions(got).outputCoil.pitchMm, 6.0);
     QCOMPARE(find<QDoubleSpinBox>("ChokeUh")->value(), 250.0);
     QCOMPARE(find<QComboBox>("FeedCombo")->currentIndex(), 1);
     QCOMPARE(find<QDoubleSpinBox>("SuppressorNh")->value(), 100.0);

@@ -37,6 +37,8 @@ enum class PartsText {
     SummaryTuningShunt, SummaryTuningSeries,
     // The tank builder's tap cells.
     TapCell, TapTip, L2TapTip,
+    // A Pi-L's L2 winding.
+    OutputCoilGroup,
 };
 
 QString text(PartsText which);

@@ -101,6 +101,7 @@ constexpr std::array kPartsTexts{
     std::pair{PartsText::TapCell, QT_TRANSLATE_NOOP("TankParts", "%1 (%2 mm)")},
     std::pair{PartsText::TapTip, QT_TRANSLATE_NOOP("TankParts", "Tap: %1 turns from the plate end, %2 mm along the winding (turns x pitch of each coil)")},
     std::pair{PartsText::L2TapTip, QT_TRANSLATE_NOOP("TankParts", "L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)")},
+    std::pair{PartsText::OutputCoilGroup, QT_TRANSLATE_NOOP("TankParts", "Pi-L output coil L2")},
 };
 
 constexpr bool inOrder()

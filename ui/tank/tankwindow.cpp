@@ -114,12 +114,27 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     tabs->addTab(bands, text(T::BandsTab));
     tabs->addTab(coil, text(T::CoilTab));
     // The parts' entries and table scroll on a small screen rather than widen the window.
-    parts_ = new PartsPanel;
+    // A Pi-L's L2 is wound as the builder chooses, like the plate coils.
+    auto* partsPage = new QWidget;
+    auto* outputGroup = new QGroupBox(text(PartsText::OutputCoilGroup), partsPage);
+    outputGroup->setObjectName(QStringLiteral("OutputCoilGroup"));
+    outputCoil_ = new WindingEditor(QStringLiteral("OutputCoil"), outputGroup);
+    outputCoil_->form()->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    (new QVBoxLayout(outputGroup))->addWidget(outputCoil_);
+    parts_ = new PartsPanel(partsPage);
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(outputGroup);
+    outputRow->addStretch(1);
+    auto* partsLayout = new QVBoxLayout(partsPage);
+    partsLayout->setContentsMargins(0, 0, 0, 0);
+    partsLayout->addLayout(outputRow);
+    partsLayout->addWidget(parts_, 1);
+    connect(outputCoil_, &WindingEditor::changed, this, &TankWindow::tankEntriesEdited);
     auto* partsScroll = new QScrollArea(this);
     partsScroll->setObjectName(QStringLiteral("PartsScroll"));
     partsScroll->setWidgetResizable(true);
     partsScroll->setFrameShape(QFrame::NoFrame);
-    partsScroll->setWidget(parts_);
+    partsScroll->setWidget(partsPage);
     tabs->addTab(partsScroll, text(PartsText::PartsTab));
 
     auto* layout = new QVBoxLayout(this);
@@ -225,6 +240,7 @@ TankEntries TankWindow::tankEntries() const
     e.highBandCoil = highGroup_->isChecked();
     e.highBandWinding = highCoil_->entries();
     e.highBandFromMHz = highFrom_->value();
+    e.outputCoil = outputCoil_->entries();
     e.unusedTurns = unused_->currentIndex() == 1 ? tank::UnusedTurns::Shorted : tank::UnusedTurns::Open;
     e.loadSwr = swr_->value();
     e.tuningMinimumPf = minimum_->value();
@@ -241,6 +257,7 @@ void TankWindow::setTankEntries(const TankEntries& e)
     highGroup_->setChecked(e.highBandCoil);
     highCoil_->setEntries(e.highBandWinding);
     highFrom_->setValue(e.highBandFromMHz);
+    outputCoil_->setEntries(e.outputCoil);
     unused_->setCurrentIndex(e.unusedTurns == tank::UnusedTurns::Shorted ? 1 : 0);
     swr_->setValue(e.loadSwr);
     minimum_->setValue(e.tuningMinimumPf);

@@ -2983,6 +2983,10 @@ Achten Sie auf Updates.</translation>
         <source>L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)</source>
         <translation>Anzapfung L2: %1 Wdg. von ihrem Ende am Lastkondensator, %2 mm entlang ihrer Wicklung (Windungen x Steigung)</translation>
     </message>
+    <message>
+        <source>Pi-L output coil L2</source>
+        <translation>Ausgangsspule L2 des Pi-L-Filters</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -2985,6 +2985,10 @@ Check updates.</source>
         <source>L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)</source>
         <translation>Отвод L2: %1 вит. от её конца у конденсатора связи, %2 мм вдоль намотки (витки x шаг)</translation>
     </message>
+    <message>
+        <source>Pi-L output coil L2</source>
+        <translation>Выходная катушка L2 контура Pi-L</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
