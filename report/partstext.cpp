@@ -4,6 +4,7 @@
 
 #include "design/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,6 +66,18 @@ std::vector<double> tapMillimetres(const tank::TankPlan& plan)
         }
         out.push_back(mm);
     }
+    return out;
+}
+
+std::vector<double> l2TapMillimetres(const tank::TankPlan& plan)
+{
+    const auto output = std::find_if(plan.coils.begin(), plan.coils.end(),
+                                     [](const tank::CoilSummary& c) { return c.role == tank::CoilRole::Output; });
+    std::vector<double> out;
+    for (const tank::TankBandRow& r : plan.bands)
+        out.push_back(r.sound() && r.l2Uh > 0.0 && output != plan.coils.end()
+                          ? r.l2TapTurns * output->winding.pitchMm
+                          : std::numeric_limits<double>::quiet_NaN());
     return out;
 }
 

@@ -18,6 +18,9 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
 // Each band's tap in mm along the plate-side coils from the plate end (their
 // turns times their pitch, the coils end to end).
 std::vector<double> tapMillimetres(const tank::TankPlan& plan);
+// Each Pi-L band's L2 tap in mm from L2's end at the loading capacitor (turns times
+// its pitch); NaN for a Pi or a band the tank cannot build.
+std::vector<double> l2TapMillimetres(const tank::TankPlan& plan);
 
 QStringList partsTableHeader();
 QStringList partsRowCells(const tank::TankPlan& plan, const tank::PartsPlan& parts, std::size_t band, char separator);

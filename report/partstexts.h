@@ -35,6 +35,10 @@ enum class PartsText {
     ShoppingTitle, ShopVariable, ShopPadder, ShopBlocking, ShopChoke, ShopChokeNone, ShopSuppressor,
     ShopSuppressorNone, ShopVhf, ShopTaps, FeedShuntNote, FeedSeriesNote, ShopPlateCircuitModel,
     SummaryTuningShunt, SummaryTuningSeries,
+    // The tank builder's tap cells.
+    TapCell, TapTip, L2TapTip,
+    // A Pi-L's L2 winding.
+    OutputCoilGroup,
 };
 
 QString text(PartsText which);

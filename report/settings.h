@@ -59,6 +59,11 @@ inline constexpr double kBandOwn = std::numeric_limits<double>::quiet_NaN();
     X(HighBandDiameterMm, "tank/highBandWinding/diameterMm", Number, 6.35, 0.05, 100, "")                        \
     X(HighBandPitchMm, "tank/highBandWinding/pitchMm", Number, 12.7, 0.05, 200, "")                              \
     X(HighBandFromMHz, "tank/highBandFromMHz", Number, 14, 1, 1000, "")                                          \
+    X(OutputCoilFormMm, "tank/outputCoil/formMm", Number, 50.8, 1, 1000, "")                                    \
+    X(OutputCoilConductor, "tank/outputCoil/conductor", Whole, 0, 0, 2, "")                                     \
+    X(OutputCoilAwg, "tank/outputCoil/awg", Whole, 12, -3, 40, "")                                                \
+    X(OutputCoilDiameterMm, "tank/outputCoil/diameterMm", Number, 2.05253, 0.05, 100, "")                       \
+    X(OutputCoilPitchMm, "tank/outputCoil/pitchMm", Number, 4.1, 0.05, 200, "")                                 \
     X(UnusedTurnsShorted, "tank/unusedShorted", Flag, 0, 0, 1, "")                                                \
     X(LoadSwr, "tank/loadSwr", Number, 2, 1, 10, "")                                                              \
     X(TuningMinimumPf, "tank/tuningMinimumPf", Number, 10, 0, 1000, "")                                          \

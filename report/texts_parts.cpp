@@ -102,9 +102,13 @@ constexpr std::array kPartsTexts{
         "the suppressor between the anode (Cout) and the network; the blocking capacitor's least value keeps its reactance at 5 % of Re on the lowest band.")},
     std::pair{PartsText::SummaryTuningShunt, QT_TRANSLATE_NOOP("TankParts", "Tuning capacitor: %1 to %2 pF, %3 V peak (the RF alone: shunt feed, the plate's DC kept off by the blocking capacitor).")},
     std::pair{PartsText::SummaryTuningSeries, QT_TRANSLATE_NOOP("TankParts", "Tuning capacitor: %1 to %2 pF, %3 V peak (series feed: the plate's DC included).")},
+    std::pair{PartsText::TapCell, QT_TRANSLATE_NOOP("TankParts", "%1 (%2 mm)")},
+    std::pair{PartsText::TapTip, QT_TRANSLATE_NOOP("TankParts", "Tap: %1 turns from the plate end, %2 mm along the winding (turns x pitch of each coil)")},
+    std::pair{PartsText::L2TapTip, QT_TRANSLATE_NOOP("TankParts", "L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)")},
+    std::pair{PartsText::OutputCoilGroup, QT_TRANSLATE_NOOP("TankParts", "Pi-L output coil L2")},
 };
 
-static_assert(eachValueAtItsPlace(kPartsTexts, PartsText::SummaryTuningSeries));
+static_assert(eachValueAtItsPlace(kPartsTexts, PartsText::OutputCoilGroup));
 
 const char* source(PartsText which) { return kPartsTexts[static_cast<std::size_t>(which)].second; }
 

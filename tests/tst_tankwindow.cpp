@@ -221,6 +221,20 @@ void TestTankWindow::startUpBands()
     QCOMPARE(tank_->csvText(), ui::tankCsv(want, &parts));
     QCOMPARE(got.coils.size(), std::size_t{2});
     QCOMPARE(int(got.coils[0].role), int(tank::CoilRole::HighBand));
+    // Each tap also in mm from the plate end: 12.7 mm a turn on the tubing coil, 6.5 mm
+    // on the main coil behind it; the tooltip says so in words.
+    const double tubingMm = got.coils[0].turns * 12.7;
+    for (int r = 0; r < 9; ++r) {
+        const tank::TankBandRow& b = got.bands[std::size_t(r)];
+        const double mm = b.tapCoil == tank::CoilRole::HighBand ? b.tapTurnsInCoil * 12.7
+                                                                 : tubingMm + b.tapTurnsInCoil * 6.5;
+        const QString cell = QStringLiteral("%1 (%2 mm)").arg(b.tapTurns, 0, 'f', 1).arg(std::round(mm), 0, 'f', 0);
+        QCOMPARE(t->item(r, 6)->text(), cell);
+        QVERIFY2(t->item(r, 6)->toolTip().startsWith(QStringLiteral("Tap: %1 turns from the plate end, %2 mm")
+                                                          .arg(b.tapTurns, 0, 'f', 1)
+                                                          .arg(std::round(mm), 0, 'f', 0)),
+                 qPrintable(t->item(r, 6)->toolTip()));
+    }
 
     const QString summary = tank_->summaryLines().join('\n');
     QVERIFY2(summary.contains(QStringLiteral("Tuning capacitor: %1 to %2 pF")
@@ -565,6 +579,8 @@ void TestTankWindow::entriesRemembered()
     const ui::TankEntries set = tank_->tankEntries();
     // The Parts tab: a choke with five measured resonances (four are kept), series feed,
     // a suppressor and a 4 kV tuning variable.
+    // L2's winding, on the Parts tab.
+    find<QDoubleSpinBox>("OutputCoilPitch")->setValue(6.0);
     find<QDoubleSpinBox>("ChokeUh")->setValue(250);
     find<QComboBox>("FeedCombo")->setCurrentIndex(1);
     find<QDoubleSpinBox>("SuppressorNh")->setValue(100);
@@ -588,6 +604,8 @@ void TestTankWindow::entriesRemembered()
     QCOMPARE(got.loadSwr, 1.5);
     QCOMPARE(got.highBandWinding.pitchMm, set.highBandWinding.pitchMm);
     QCOMPARE(tank_->run().plan.coils.size(), std::size_t{1});
+    QCOMPARE(got.outputCoil.pitchMm, 6.0);
+    QCOMPARE(ui::tankOptions(got).outputCoil.pitchMm, 6.0);
     QCOMPARE(find<QDoubleSpinBox>("ChokeUh")->value(), 250.0);
     QCOMPARE(find<QComboBox>("FeedCombo")->currentIndex(), 1);
     QCOMPARE(find<QDoubleSpinBox>("SuppressorNh")->value(), 100.0);

@@ -115,6 +115,8 @@ PartsPanel::PartsPanel(QWidget* parent) : QWidget(parent)
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // Room for a few bands even when the tab scrolls on a small screen.
+    table_->setMinimumHeight(table_->fontMetrics().height() * 14);
 
     auto* entries = new QHBoxLayout;
     entries->addWidget(variables, 2);

@@ -50,6 +50,8 @@ constexpr WindingKeys kMainCoilKeys{Key::MainCoilFormMm, Key::MainCoilConductor,
                                     Key::MainCoilDiameterMm, Key::MainCoilPitchMm};
 constexpr WindingKeys kHighBandKeys{Key::HighBandFormMm, Key::HighBandConductor, Key::HighBandAwg,
                                     Key::HighBandDiameterMm, Key::HighBandPitchMm};
+constexpr WindingKeys kOutputCoilKeys{Key::OutputCoilFormMm, Key::OutputCoilConductor, Key::OutputCoilAwg,
+                                      Key::OutputCoilDiameterMm, Key::OutputCoilPitchMm};
 
 WindingEntries loadWinding(const WindingKeys& k)
 {
@@ -81,6 +83,7 @@ TankEntries defaultTankEntries()
     e.highBandCoil = o.highBandCoil;
     e.highBandWinding = entriesOf(o.highBandWinding);
     e.highBandFromMHz = o.highBandFromMHz;
+    e.outputCoil = entriesOf(o.outputCoil);
     e.unusedTurns = o.unusedTurns;
     e.loadSwr = o.loadSwr;
     e.tuningMinimumPf = o.tuningMinimumPf;
@@ -97,6 +100,7 @@ tank::TankOptions tankOptions(const TankEntries& e)
     o.highBandCoil = e.highBandCoil;
     o.highBandWinding = windingOf(e.highBandWinding);
     o.highBandFromMHz = e.highBandFromMHz;
+    o.outputCoil = windingOf(e.outputCoil);
     o.unusedTurns = e.unusedTurns;
     o.loadSwr = e.loadSwr;
     o.tuningMinimumPf = e.tuningMinimumPf;
@@ -113,6 +117,7 @@ TankEntries loadTankEntries()
     e.highBandCoil = settings::flag(Key::HighBandCoil);
     e.highBandWinding = loadWinding(kHighBandKeys);
     e.highBandFromMHz = settings::number(Key::HighBandFromMHz);
+    e.outputCoil = loadWinding(kOutputCoilKeys);
     e.unusedTurns = settings::flag(Key::UnusedTurnsShorted) ? tank::UnusedTurns::Shorted : tank::UnusedTurns::Open;
     e.loadSwr = settings::number(Key::LoadSwr);
     e.tuningMinimumPf = settings::number(Key::TuningMinimumPf);
@@ -128,6 +133,7 @@ void saveTankEntries(const TankEntries& e)
     settings::setFlag(Key::HighBandCoil, e.highBandCoil);
     saveWinding(kHighBandKeys, e.highBandWinding);
     settings::setNumber(Key::HighBandFromMHz, e.highBandFromMHz);
+    saveWinding(kOutputCoilKeys, e.outputCoil);
     settings::setFlag(Key::UnusedTurnsShorted, e.unusedTurns == tank::UnusedTurns::Shorted);
     settings::setNumber(Key::LoadSwr, e.loadSwr);
     settings::setNumber(Key::TuningMinimumPf, e.tuningMinimumPf);

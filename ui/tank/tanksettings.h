@@ -22,6 +22,7 @@ struct TankEntries {
     bool highBandCoil = true;
     WindingEntries highBandWinding;
     double highBandFromMHz = 0;
+    WindingEntries outputCoil; // a Pi-L's L2
     tank::UnusedTurns unusedTurns = tank::UnusedTurns::Open;
     double loadSwr = 0;
     double tuningMinimumPf = 0;

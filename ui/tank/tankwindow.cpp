@@ -39,10 +39,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace anodyne::ui {
 namespace {
 
 constexpr int kFontPixels = 11; // 8 points, as the main window's captions
+// The tap columns of the bands' table (tankRowCells).
+constexpr int kTapColumn = 6;
+constexpr int kL2TapColumn = 11;
 
 const QColor kMarked(255, 224, 178); // light enough that the numbers stay readable
 
@@ -109,12 +114,27 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     tabs->addTab(bands, text(T::BandsTab));
     tabs->addTab(coil, text(T::CoilTab));
     // The parts' entries and table scroll on a small screen rather than widen the window.
-    parts_ = new PartsPanel;
+    // A Pi-L's L2 is wound as the builder chooses, like the plate coils.
+    auto* partsPage = new QWidget;
+    auto* outputGroup = new QGroupBox(text(PartsText::OutputCoilGroup), partsPage);
+    outputGroup->setObjectName(QStringLiteral("OutputCoilGroup"));
+    outputCoil_ = new WindingEditor(QStringLiteral("OutputCoil"), outputGroup);
+    outputCoil_->form()->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    (new QVBoxLayout(outputGroup))->addWidget(outputCoil_);
+    parts_ = new PartsPanel(partsPage);
+    auto* outputRow = new QHBoxLayout;
+    outputRow->addWidget(outputGroup);
+    outputRow->addStretch(1);
+    auto* partsLayout = new QVBoxLayout(partsPage);
+    partsLayout->setContentsMargins(0, 0, 0, 0);
+    partsLayout->addLayout(outputRow);
+    partsLayout->addWidget(parts_, 1);
+    connect(outputCoil_, &WindingEditor::changed, this, &TankWindow::tankEntriesEdited);
     auto* partsScroll = new QScrollArea(this);
     partsScroll->setObjectName(QStringLiteral("PartsScroll"));
     partsScroll->setWidgetResizable(true);
     partsScroll->setFrameShape(QFrame::NoFrame);
-    partsScroll->setWidget(parts_);
+    partsScroll->setWidget(partsPage);
     tabs->addTab(partsScroll, text(PartsText::PartsTab));
 
     auto* layout = new QVBoxLayout(this);
@@ -220,6 +240,7 @@ TankEntries TankWindow::tankEntries() const
     e.highBandCoil = highGroup_->isChecked();
     e.highBandWinding = highCoil_->entries();
     e.highBandFromMHz = highFrom_->value();
+    e.outputCoil = outputCoil_->entries();
     e.unusedTurns = unused_->currentIndex() == 1 ? tank::UnusedTurns::Shorted : tank::UnusedTurns::Open;
     e.loadSwr = swr_->value();
     e.tuningMinimumPf = minimum_->value();
@@ -236,6 +257,7 @@ void TankWindow::setTankEntries(const TankEntries& e)
     highGroup_->setChecked(e.highBandCoil);
     highCoil_->setEntries(e.highBandWinding);
     highFrom_->setValue(e.highBandFromMHz);
+    outputCoil_->setEntries(e.outputCoil);
     unused_->setCurrentIndex(e.unusedTurns == tank::UnusedTurns::Shorted ? 1 : 0);
     swr_->setValue(e.loadSwr);
     minimum_->setValue(e.tuningMinimumPf);
@@ -341,6 +363,24 @@ void TankWindow::fill()
                 item->setBackground(kMarked);
             table_->setItem(r, col, item);
         }
+    }
+    // Each tap also in mm along its winding, where a builder measures it.
+    const std::vector<double> plateMm = tapMillimetres(plan);
+    const std::vector<double> l2Mm = l2TapMillimetres(plan);
+    const auto mmCell = [&](int row, int col, double turns, double mm, PartsText tip) {
+        QTableWidgetItem* item = table_->item(row, col);
+        if (item == nullptr || !std::isfinite(mm))
+            return;
+        const QString turnsText = QString::fromStdString(fixedText(static_cast<long double>(turns), 1, separator));
+        const QString mmText = QString::fromStdString(fixedText(static_cast<long double>(mm), 0, separator));
+        item->setText(text(PartsText::TapCell).arg(turnsText, mmText));
+        const QString said = item->toolTip();
+        item->setToolTip(text(tip).arg(turnsText, mmText) + (said.isEmpty() ? QString() : QLatin1Char('\n') + said));
+    };
+    for (std::size_t b = 0; b < plan.bands.size(); ++b) {
+        const tank::TankBandRow& r = plan.bands[b];
+        mmCell(static_cast<int>(b), kTapColumn, r.tapTurns, plateMm[b], PartsText::TapTip);
+        mmCell(static_cast<int>(b), kL2TapColumn, r.l2TapTurns, l2Mm[b], PartsText::L2TapTip);
     }
     table_->resizeColumnsToContents();
 

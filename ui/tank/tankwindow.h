@@ -76,6 +76,7 @@ private:
     WindingEditor* mainCoil_ = nullptr;
     QGroupBox* highGroup_ = nullptr;
     WindingEditor* highCoil_ = nullptr;
+    WindingEditor* outputCoil_ = nullptr; // a Pi-L's L2, on the Parts tab
     QDoubleSpinBox* highFrom_ = nullptr;
     QComboBox* unused_ = nullptr;
     QDoubleSpinBox* swr_ = nullptr;

@@ -2755,6 +2755,22 @@ Achten Sie auf Updates.</translation>
         <source>%1: &quot;%2&quot; is not MIN:MAX:KV with 0 &lt;= MIN &lt; MAX &lt;= %3 and KV from %4 to %5</source>
         <translation>%1: „%2“ ist nicht MIN:MAX:KV mit 0 &lt;= MIN &lt; MAX &lt;= %3 und KV von %4 bis %5</translation>
     </message>
+    <message>
+        <source>%1 (%2 mm)</source>
+        <translation>%1 (%2&#xa0;mm)</translation>
+    </message>
+    <message>
+        <source>Tap: %1 turns from the plate end, %2 mm along the winding (turns x pitch of each coil)</source>
+        <translation>Anzapfung: %1&#xa0;Wdg. vom Anodenende, %2&#xa0;mm entlang der Wicklung (Windungen x Steigung jeder Spule)</translation>
+    </message>
+    <message>
+        <source>L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)</source>
+        <translation>Anzapfung L2: %1&#xa0;Wdg. von ihrem Ende am Lastkondensator, %2&#xa0;mm entlang ihrer Wicklung (Windungen x Steigung)</translation>
+    </message>
+    <message>
+        <source>Pi-L output coil L2</source>
+        <translation>Ausgangsspule L2 des Pi-L-Filters</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

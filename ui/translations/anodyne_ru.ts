@@ -2757,6 +2757,22 @@ Check updates.</source>
         <source>%1: &quot;%2&quot; is not MIN:MAX:KV with 0 &lt;= MIN &lt; MAX &lt;= %3 and KV from %4 to %5</source>
         <translation>%1: «%2» не имеет вид MIN:MAX:KV, где 0 &lt;= MIN &lt; MAX &lt;= %3 и KV от %4 до %5</translation>
     </message>
+    <message>
+        <source>%1 (%2 mm)</source>
+        <translation>%1 (%2&#xa0;мм)</translation>
+    </message>
+    <message>
+        <source>Tap: %1 turns from the plate end, %2 mm along the winding (turns x pitch of each coil)</source>
+        <translation>Отвод: %1&#xa0;вит. от анодного конца, %2&#xa0;мм вдоль намотки (витки x шаг каждой катушки)</translation>
+    </message>
+    <message>
+        <source>L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)</source>
+        <translation>Отвод L2: %1&#xa0;вит. от её конца у конденсатора связи, %2&#xa0;мм вдоль намотки (витки x шаг)</translation>
+    </message>
+    <message>
+        <source>Pi-L output coil L2</source>
+        <translation>Выходная катушка L2 контура Pi-L</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
