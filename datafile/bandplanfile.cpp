@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -170,7 +171,13 @@ constexpr qsizetype kMostBandNameLength = 16;
 constexpr std::size_t kMostResonances = 100;
 constexpr double kMostResonanceMHz = 100000;
 
-QString num(double v) { return QString::number(v, 'g', 17); }
+// A whole number in full, any other in the shortest text that reads back as the same double.
+QString num(double v)
+{
+    if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e15)
+        return QString::number(v, 'f', 0);
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
 
 QString outOfRange(const QString& key, double v, double least, double most)
 {
