@@ -83,6 +83,8 @@ void writeBandPlanFile(const QString& planPath, const BandPlanFile& plan);
 void applyBandPlan(const BandPlanFile& plan, std::vector<analysis::BandChoice>& choices);
 
 // The plan of the band table's choices, the output tank and the tank builder's options.
+// The other way, the tank builder's options are the plan's `tank` whole, the parts
+// among them, and the output tank is `topology` with {`image`, `imageOhms`}.
 BandPlanFile captureBandPlan(const std::vector<analysis::BandChoice>& choices, const analysis::ImageResistance& image,
                              analysis::OutputTopology topology, const tank::TankOptions& tank);
 

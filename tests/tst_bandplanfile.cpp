@@ -352,6 +352,17 @@ void TestBandPlanFile::files()
         QCOMPARE(QString::fromStdString(e.reason()), QStringLiteral("tankBuilder.loadSwr: not a finite number"));
     }
     QVERIFY(readBandPlanFile(planPath).plan == unusualPlan());
+    // Nor is one whose folder is not there; the failure names the file.
+    const QString lost = dir.filePath(QStringLiteral("gone/x.amp.plan"));
+    try {
+        writeBandPlanFile(lost, unusualPlan());
+        QFAIL("a plan was written into a missing folder");
+    } catch (const AppError& e) {
+        QCOMPARE(e.kind(), ErrorKind::CannotCreate);
+        QCOMPARE(QString::fromStdString(e.detail()), lost);
+        QVERIFY(!e.reason().empty());
+    }
+    QCOMPARE(readBandPlanFile(lost).state, BandPlanRead::State::Absent);
 
     // A plan file that is there but wrong is refused with its reason.
     QFile broken(planPath);
