@@ -15,6 +15,7 @@
 #include "analysis/stresses.h"
 #include "datafile/ampentries.h"
 #include "datafile/ampfile.h"
+#include "datafile/bandplanfile.h"
 #include "design/apperror.h"
 #include "design/numericfield.h"
 #include "design/numtext.h"
@@ -28,6 +29,7 @@
 #include "report/texts.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -118,10 +120,19 @@ std::optional<int> imageOutOfRange(const Request& r, const analysis::PiLDesign& 
     return kBadUsage;
 }
 
-int runBands(const Request& r, const DesignEntries& entries)
+// The HF bands, with a band plan's checks and Qs laid over them.
+std::vector<analysis::BandChoice> bandChoices(const std::optional<BandPlanFile>& plan)
+{
+    std::vector<analysis::BandChoice> choices = analysis::defaultBandChoices();
+    if (plan)
+        applyBandPlan(*plan, choices);
+    return choices;
+}
+
+int runBands(const Request& r, const DesignEntries& entries, const std::optional<BandPlanFile>& plan)
 {
     const std::vector<analysis::BandRow> rows = analysis::runBands(
-        entries, DesignState{}, analysis::defaultBandChoices(), analysis::kDefaultCo1MinimumPf, r.topology, r.image);
+        entries, DesignState{}, bandChoices(plan), analysis::kDefaultCo1MinimumPf, r.topology, r.image);
     if (r.topology == analysis::OutputTopology::PiL)
         for (const analysis::BandRow& row : rows)
             if (row.outcome == analysis::BandOutcome::Designed)
@@ -135,10 +146,10 @@ int runBands(const Request& r, const DesignEntries& entries)
     return code;
 }
 
-int runTank(const Request& r, const DesignEntries& entries)
+int runTank(const Request& r, const DesignEntries& entries, const std::optional<BandPlanFile>& plan)
 {
     // One plate coil, wound as the options say, when any coil option is given.
-    tank::TankOptions o = tankOptionsOf(r);
+    tank::TankOptions o = tankOptionsOf(r, plan ? plan->tank : tank::TankOptions{});
     if (r.coil.given()) {
         if (!(o.mainCoil.pitchMm > o.mainCoil.conductor.diameterMm)) {
             complain(usageWording({UsageFault::PitchNotAboveWire, "--pitch",
@@ -147,7 +158,7 @@ int runTank(const Request& r, const DesignEntries& entries)
             return kBadUsage;
         }
     }
-    std::vector<analysis::BandChoice> bands = analysis::defaultBandChoices();
+    std::vector<analysis::BandChoice> bands = bandChoices(plan);
     if (auto e = applyTankParts(r.parts, o, bands)) {
         complain(usageWording(*e));
         return kBadUsage;
@@ -266,10 +277,30 @@ int run(const std::vector<std::string>& arguments)
     DesignEntries entries;
     if (auto code = gatherEntries(r, entries))
         return *code;
-    switch (r.mode) {
-    case Mode::Bands: return runBands(r, entries);
-    case Mode::Tank: return runTank(r, entries);
-    default: return runDesign(r, entries);
+    // The band plan kept beside the data file, as File > Open takes it; the options
+    // given here go over it.
+    std::optional<BandPlanFile> plan;
+    Request request = r;
+    if (r.file && (r.mode == Mode::Bands || r.mode == Mode::Tank)) {
+        const QString planPath = bandPlanPathFor(QFile::decodeName(QByteArray::fromStdString(*r.file)));
+        const BandPlanRead read = readBandPlanFile(planPath);
+        if (read.state == BandPlanRead::State::Refused) {
+            complain(text(CliText::PlanRefused).arg(planPath, read.why));
+            return kBadUsage;
+        }
+        if (read.state == BandPlanRead::State::Read) {
+            plan = read.plan;
+            if (!r.topologyGiven) {
+                request.topology = plan->topology;
+                if (!r.imageGiven)
+                    request.image = {plan->image, static_cast<long double>(plan->imageOhms)};
+            }
+        }
+    }
+    switch (request.mode) {
+    case Mode::Bands: return runBands(request, entries, plan);
+    case Mode::Tank: return runTank(request, entries, plan);
+    default: return runDesign(request, entries);
     }
 }
 

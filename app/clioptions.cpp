@@ -123,6 +123,7 @@ std::optional<UsageError> takeValue(Request& r, const std::string& name, const s
             return *e;
         r.frequency = std::get<long double>(v);
     } else if (name == "topology") {
+        r.topologyGiven = true;
         if (sameWord(value, "pi"))
             r.topology = analysis::OutputTopology::Pi;
         else if (sameWord(value, "pi-l"))
@@ -292,9 +293,9 @@ void applySettings(const std::vector<EntrySetting>& settings, DesignEntries& ent
     }
 }
 
-tank::TankOptions tankOptionsOf(const Request& r)
+tank::TankOptions tankOptionsOf(const Request& r, const tank::TankOptions& base)
 {
-    tank::TankOptions o;
+    tank::TankOptions o = base;
     if (r.loadSwr)
         o.loadSwr = *r.loadSwr;
     if (r.shorted)

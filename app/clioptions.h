@@ -48,6 +48,7 @@ struct Request {
     std::optional<NetworkMethod> outputMethod;
     std::optional<long double> frequency; // MHz, as the field shows it
     analysis::OutputTopology topology = analysis::OutputTopology::Pi;
+    bool topologyGiven = false; // else a band plan beside the file may choose it
     analysis::ImageResistance image;
     bool imageGiven = false;
     CoilOptions coil;
@@ -107,7 +108,9 @@ std::variant<EntrySetting, UsageError> entrySetting(const std::string& nameAndVa
 
 // The tank builder's options as the request gives them, the builder's own where it
 // gives none; a coil option makes the main coil the only plate coil.
-tank::TankOptions tankOptionsOf(const Request& request);
+// The tank builder's options: `base` (the defaults, or a band plan's) with the
+// request's coil, SWR and unused-turns options over it.
+tank::TankOptions tankOptionsOf(const Request& request, const tank::TankOptions& base = {});
 
 // The settings over the entries, in order.
 void applySettings(const std::vector<EntrySetting>& settings, DesignEntries& entries);

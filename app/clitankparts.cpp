@@ -199,7 +199,9 @@ std::optional<UsageError> applyTankParts(const TankPartsRequest& r, tank::TankOp
         p.choke.uh = *r.chokeUh;
     if (r.chokeQ)
         p.choke.q = *r.chokeQ;
-    p.choke.seriesResonancesMHz = r.chokeResonancesMHz;
+    // Resonances given replace those of a band plan; none given keep them.
+    if (!r.chokeResonancesMHz.empty())
+        p.choke.seriesResonancesMHz = r.chokeResonancesMHz;
     if (r.suppressorNh)
         p.suppressor.nh = *r.suppressorNh;
     if (r.suppressorOhm)

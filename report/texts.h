@@ -51,7 +51,7 @@ enum class MainText {
     DesignMenu, CalculateItem, SweepInputItem, SweepOutputItem, SheetItem, BandTableItem,
     HelpMenu, UsageItem, AboutItem,
     DataFileFilter, TextFileFilter, AllFilesFilter,
-    NetlistTitle, NetlistFilter, DesignFirst, NetlistRefused,
+    NetlistTitle, NetlistFilter, DesignFirst, NetlistRefused, PlanRefused, PlanNotSaved,
 };
 
 // The design sheet window and its contents (context "DesignSheet").
@@ -134,7 +134,7 @@ enum class CliText {
     UnknownOption, MissingValue, UnexpectedValue, NoMode, TwoModes, TwoFiles, UnknownMethod, NotANumber, OutOfRange,
     PitchNotAboveWire, UnknownTopology, BadImage, ImageNeedsPiL, ImageOutOfRange,
     SetWithoutValue, UnknownEntry, BadChoice, TwoConductors, NotForMode, FrequencyForBands, UnknownTube, MoreTubes,
-    DesignFails, DesignRefused, BandsFailed, BandRefused, Clamped, WriteFailed, TankFailed,
+    DesignFails, DesignRefused, BandsFailed, BandRefused, Clamped, WriteFailed, TankFailed, PlanRefused,
 };
 
 // The Tube menu, its dialogs and the user's presets file (context "TubePresets").

@@ -72,9 +72,11 @@ constexpr std::array kCliTexts{
     std::pair{CliText::Clamped, QT_TRANSLATE_NOOP("CommandLine", "the file's entries outside their fields' ranges were limited to them: %1")},
     std::pair{CliText::WriteFailed, QT_TRANSLATE_NOOP("CommandLine", "cannot write to standard output: %1")},
     std::pair{CliText::TankFailed, QT_TRANSLATE_NOOP("CommandLine", "no tank: %1")},
+    // %1 the plan file, %2 what is wrong with it
+    std::pair{CliText::PlanRefused, QT_TRANSLATE_NOOP("CommandLine", "the band plan %1 is not taken: %2")},
 };
 
-static_assert(eachValueAtItsPlace(kCliTexts, CliText::TankFailed));
+static_assert(eachValueAtItsPlace(kCliTexts, CliText::PlanRefused));
 
 const char* source(CliText which) { return kCliTexts.at(static_cast<std::size_t>(which)).second; }
 

@@ -72,8 +72,15 @@ constexpr std::array kMainTexts{
     std::pair{MainText::NetlistFilter, QT_TRANSLATE_NOOP("MainWindow", "SPICE netlist(*.cir)")},
     std::pair{MainText::DesignFirst, QT_TRANSLATE_NOOP("MainWindow", "Click the schematic to design the amplifier first.")},
     std::pair{MainText::NetlistRefused, QT_TRANSLATE_NOOP("MainWindow", "No netlist: %1.")},
+    // %1 the plan file, %2 what is wrong with it
+    std::pair{MainText::PlanRefused, QT_TRANSLATE_NOOP("MainWindow",
+                      "The band plan beside the data file, %1, is not taken: %2. The band table and the tank builder "
+                      "keep their entries.")},
+    // %1 the plan file, %2 why
+    std::pair{MainText::PlanNotSaved, QT_TRANSLATE_NOOP("MainWindow",
+                      "The data file is saved, but not its band plan %1: %2.")},
 };
-static_assert(eachValueAtItsPlace(kMainTexts, MainText::NetlistRefused));
+static_assert(eachValueAtItsPlace(kMainTexts, MainText::PlanNotSaved));
 
 } // namespace
 

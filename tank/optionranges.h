@@ -18,6 +18,10 @@ inline constexpr OptionRange kHighBandFromRangeMHz{1, 1000};
 inline constexpr OptionRange kLoadSwrRange{1, 10};
 inline constexpr OptionRange kTuningMinimumRangePf{0, 1000};
 inline constexpr OptionRange kImageRangeOhm{1, 100000}; // a Pi-L's Rm of the user's own
+inline constexpr OptionRange kSurfaceLimitRangeWPerCm2{0.001, 10};
+inline constexpr OptionRange kQInPlaceFactorRange{0.05, 1};
+inline constexpr OptionRange kAmbientRangeC{-40, 100};
+inline constexpr OptionRange kLeadLengthRangeMm{0, 1000};
 // The parts around the tank. A zero choke or suppressor is none.
 inline constexpr OptionRange kVariableRangePf{0, 10000};     // a variable capacitor's minimum and maximum
 inline constexpr OptionRange kVariableRatingRangeKv{0.1, 100};

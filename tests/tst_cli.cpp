@@ -3,6 +3,7 @@
 #include "datafile/ampformat.h"
 #include "datafile/dataline.h"
 #include "app/clioptions.h"
+#include "datafile/bandplanfile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "datafile/bandplanfile.h"
 
 using namespace anodyne;
 
@@ -138,6 +141,7 @@ private slots:
     void entriesNamedNotArithmetic();
     void fuzzCorpusThroughTank();
     void unknownTubeListIsShort();
+    void bandPlanBesideTheFile();
 
 private:
     QTemporaryDir dir_;
@@ -919,6 +923,54 @@ void TestCli::unknownTubeListIsShort()
     QVERIFY2(r.err.contains("Evil\\u202egnirts, Tube 1, "), qPrintable(r.err.left(300)));
     QVERIFY2(r.err.contains("Tube 19, and 2980 more"), qPrintable(r.err.right(300)));
     QVERIFY(!r.err.contains(QChar(0x202E)) && !r.err.contains("Tube 20,"));
+}
+
+// A band plan beside the data file is taken as File > Open takes it: its checked
+// bands, their Qs, the output tank and the tank builder's parts; an option given
+// goes over it, and a plan that cannot be taken ends the run with its reason.
+void TestCli::bandPlanBesideTheFile()
+{
+    const QString amp = ampFile(dir_, "planned.amp", kTetrode7);
+    BandPlanFile plan;
+    plan.topology = analysis::OutputTopology::PiL;
+    plan.bands = {{"28", false, 0}, {"14", true, 16.5}};
+    plan.tank.parts.feed = tank::Feed::Series;
+    writeBandPlanFile(bandPlanPathFor(amp), plan);
+
+    const Run withPlan = run({"--tank", amp});
+    QVERIFY2(withPlan.code == 0, qPrintable(withPlan.err));
+    const std::vector<QStringList> rows = readCsv(withPlan.out);
+    const QStringList& header = rows.front();
+    QVERIFY(header.contains("L2 (uH)"));
+    const qsizetype peak = header.indexOf("C1 peak (V)");
+    QStringList names;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        names << rows[i][0];
+        if (rows[i][0] == "14")
+            QCOMPARE(rows[i][4], QStringLiteral("16.5"));
+    }
+    QVERIFY2(!names.contains("28") && names.contains("24"), qPrintable(names.join(' ')));
+
+    // The options given go over the plan: the Pi, and shunt feed (the RF peak alone).
+    const Run over = run({"--tank", "--topology", "pi", "--feed", "shunt", amp});
+    QVERIFY2(over.code == 0, qPrintable(over.err));
+    const std::vector<QStringList> overRows = readCsv(over.out);
+    QVERIFY(!overRows.front().contains("L2 (uH)"));
+    QVERIFY(overRows[1][overRows.front().indexOf("C1 peak (V)")].toDouble() < rows[1][peak].toDouble());
+
+    const Run bands = run({"--bands", amp});
+    QVERIFY2(bands.code == 0, qPrintable(bands.err));
+    QVERIFY(!bands.out.contains("\r\n28,"));
+    QVERIFY(bands.out.contains("Pi-L C1 (pF)"));
+
+    QFile file(bandPlanPathFor(amp));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"format\": 2}");
+    file.close();
+    const Run refused = run({"--tank", amp});
+    QCOMPARE(refused.code, 2);
+    QVERIFY2(refused.err.contains("is not taken: format"), qPrintable(refused.err));
+    QVERIFY(refused.out.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCli)

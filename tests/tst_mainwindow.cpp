@@ -8,11 +8,13 @@
 #include "datafile/ampentries.h"
 #include "design/apperror.h"
 #include "design/numtext.h"
+#include "ui/bands/bandplan.h"
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
 #include "ui/common/spinfield.h"
+#include "ui/common/tankchoice.h"
 #include "ui/info/aboutwindow.h"
 #include "ui/info/helpwindow.h"
 #include "ui/main/filehandlers.h"
@@ -20,6 +22,8 @@
 #include "ui/main/presenter.h"
 #include "ui/main/resultlabel.h"
 #include "ui/main/swrchart.h"
+#include "ui/tank/partspanel.h"
+#include "ui/tank/tanksettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,6 +35,9 @@
 #include <QRadioButton>
 #include <QtCharts/QValueAxis>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -100,6 +107,7 @@ private slots:
     void frequencyLabelStep_data();
     void frequencyLabelStep();
     void saveAndOpenThroughDialogs();
+    void bandPlanBesideTheFile();
     void loadedEntriesSetTheControls_data();
     void loadedEntriesSetTheControls();
     void savedSnapshotOfTheWindow();
@@ -803,6 +811,99 @@ void TestMainWindow::saveAndOpenThroughDialogs()
     find<QAction>("MOpen")->trigger();
     QCOMPARE(guard_->boxes.size(), size_t(1));
     QCOMPARE(guard_->boxes.front().text, QStringLiteral("Cannot open file %1.").arg(answer));
+    guard_->boxes.clear();
+    ui::setFileChooser({});
+}
+
+// Save Data keeps the band plan beside the file as NAME.amp.plan, in a form any
+// JSON reader reads; Open takes it back into the band table, the output tank, the
+// tank builder's entries and the parts. A damaged plan, or one that cannot be
+// written, is said and takes or loses nothing else.
+void TestMainWindow::bandPlanBesideTheFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString amp = dir.filePath("plan.amp");
+    const QString plan = amp + ".plan";
+    ui::setFileChooser([&](QFileDialog&) { return amp; });
+
+    ui::BandPlan& bands = window().bandPlan();
+    std::vector<analysis::BandChoice> choices = bands.choices();
+    for (analysis::BandChoice& c : choices) {
+        if (c.band == "28")
+            c.included = false;
+        if (c.band == "14")
+            c.outputQ = 16.5L;
+    }
+    bands.setChoices(choices);
+    window().outputTank().setChoice({analysis::OutputTopology::PiL, {analysis::ImageChoice::Custom, 200}});
+    ui::TankEntries entries = ui::loadTankEntries();
+    entries.loadSwr = 3;
+    ui::saveTankEntries(entries);
+    tank::PartsOptions parts = ui::loadPartsOptions();
+    parts.feed = tank::Feed::Series;
+    parts.choke.uh = 90;
+    ui::savePartsOptions(parts);
+
+    find<QAction>("MSave")->trigger();
+    QVERIFY(QFile::exists(amp));
+    QFile file(plan);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    file.close();
+    QCOMPARE(root.value("outputTank").toObject().value("topology").toString(), QStringLiteral("pi-l"));
+    QCOMPARE(root.value("outputTank").toObject().value("rmOhms").toDouble(), 200.0);
+    QCOMPARE(root.value("tankBuilder").toObject().value("loadSwr").toDouble(), 3.0);
+    QCOMPARE(root.value("parts").toObject().value("feed").toString(), QStringLiteral("series"));
+    QStringList unchecked;
+    double q14 = 0;
+    for (const QJsonValue& b : root.value("bands").toArray()) {
+        const QJsonObject band = b.toObject();
+        if (!band.value("checked").toBool())
+            unchecked << band.value("band").toString();
+        if (band.value("band").toString() == QLatin1String("14"))
+            q14 = band.value("outputQ").toDouble();
+    }
+    QVERIFY2(unchecked.contains("28") && !unchecked.contains("14"), qPrintable(unchecked.join(' ')));
+    QCOMPARE(q14, 16.5);
+
+    // Everything back to its defaults, then the file opened again.
+    bands.setChoices(analysis::defaultBandChoices());
+    window().outputTank().setChoice({});
+    ui::saveTankEntries(ui::defaultTankEntries());
+    ui::savePartsOptions({});
+    find<QAction>("MOpen")->trigger();
+    QVERIFY(guard_->boxes.empty());
+    for (const analysis::BandChoice& c : bands.choices()) {
+        QCOMPARE(c.included, !unchecked.contains(QString::fromStdString(c.band)));
+        if (c.band == "14")
+            QCOMPARE(static_cast<double>(c.outputQ.value_or(0)), 16.5);
+    }
+    QVERIFY(window().outputTank().choice().piL());
+    QCOMPARE(static_cast<double>(window().outputTank().choice().image.customOhms), 200.0);
+    QCOMPARE(ui::loadTankEntries().loadSwr, 3.0);
+    QCOMPARE(int(ui::loadPartsOptions().feed), int(tank::Feed::Series));
+    QCOMPARE(ui::loadPartsOptions().choke.uh, 90.0);
+
+    // A damaged plan is said, and the windows keep what they hold.
+    window().outputTank().setChoice({});
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{\"format\": 1, \"tankBuilder\": {\"loadSwr\": 99}}");
+    file.close();
+    find<QAction>("MOpen")->trigger();
+    QCOMPARE(guard_->boxes.size(), size_t(1));
+    QVERIFY2(guard_->boxes.front().text.contains("is not taken: tankBuilder.loadSwr: 99 is outside 1 to 10"),
+             qPrintable(guard_->boxes.front().text));
+    QVERIFY(!window().outputTank().choice().piL());
+    guard_->boxes.clear();
+
+    // A plan that cannot be written: the data file is saved, and the box says which is not.
+    QVERIFY(QFile::remove(plan));
+    QVERIFY(QDir(dir.path()).mkdir("plan.amp.plan"));
+    find<QAction>("MSave")->trigger();
+    QCOMPARE(guard_->boxes.size(), size_t(1));
+    QVERIFY2(guard_->boxes.front().text.startsWith("The data file is saved, but not its band plan"),
+             qPrintable(guard_->boxes.front().text));
     guard_->boxes.clear();
     ui::setFileChooser({});
 }

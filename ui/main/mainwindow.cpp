@@ -23,9 +23,12 @@
 #include "ui/main/tooltips.h"
 #include "ui/sheet/sheetwindow.h"
 #include "ui/supply/supplywindow.h"
+#include "ui/tank/partspanel.h"
+#include "ui/tank/tanksettings.h"
 #include "ui/tank/tankwindow.h"
 
 #include "analysis/netlist.h"
+#include "datafile/bandplanfile.h"
 #include "analysis/soundness.h"
 #include "design/bands.h"
 #include "design/numtext.h"
@@ -36,6 +39,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -225,13 +229,55 @@ void MainWindow::openDataFile(const QString& path)
     }
     writeEntries(controls_, loaded.entries, loaded.given);
     rememberDataFile(path);
+    takeBandPlan(path);
 }
 
 void MainWindow::saveFile()
 {
     const QString path = chooseDataFile(this, DataDialog::Save);
-    if (!path.isEmpty())
-        rememberDataFile(QFile::decodeName(saveData(controls_, path).c_str()));
+    if (path.isEmpty())
+        return;
+    const QString saved = QFile::decodeName(saveData(controls_, path).c_str());
+    rememberDataFile(saved);
+    keepBandPlan(saved);
+}
+
+void MainWindow::takeBandPlan(const QString& dataFile)
+{
+    const QString planPath = bandPlanPathFor(dataFile);
+    const BandPlanRead read = readBandPlanFile(planPath);
+    if (read.state == BandPlanRead::State::Absent)
+        return;
+    if (read.state == BandPlanRead::State::Refused) {
+        // A damaged plan takes nothing: what the windows hold stays, and the user is told.
+        showError(text(MainText::PlanRefused).arg(QDir::toNativeSeparators(planPath), read.why));
+        return;
+    }
+    std::vector<analysis::BandChoice> choices = bandPlan_->choices();
+    applyBandPlan(read.plan, choices);
+    bandPlan_->setChoices(choices);
+    outputTank_->setChoice({read.plan.topology, {read.plan.image, static_cast<long double>(read.plan.imageOhms)}});
+    saveTankEntries(tankEntriesOf(read.plan.tank));
+    savePartsOptions(read.plan.tank.parts);
+    if (tank_)
+        tank_->showStoredEntries();
+}
+
+void MainWindow::keepBandPlan(const QString& dataFile)
+{
+    tank::TankOptions options = tankOptions(loadTankEntries());
+    options.parts = loadPartsOptions();
+    const TankChoice& output = outputTank_->choice();
+    const QString planPath = bandPlanPathFor(dataFile);
+    try {
+        writeBandPlanFile(planPath, captureBandPlan(bandPlan_->choices(), output.image, output.topology, options));
+    } catch (const AppError& e) {
+        // The data file itself is saved: say which of the two is not.
+        showError(text(MainText::PlanNotSaved)
+                      .arg(QDir::toNativeSeparators(planPath),
+                           e.reason().empty() ? errorWording(e.kind(), QString::fromStdString(e.detail()))
+                                              : QString::fromStdString(e.reason())));
+    }
 }
 
 namespace {

@@ -97,6 +97,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The band plan kept beside a data file (NAME.amp.plan): taken when the file is
+    // opened, written when it is saved.
+    void takeBandPlan(const QString& dataFile);
+    void keepBandPlan(const QString& dataFile);
+
     void buildMenus();
     void fillRecentMenu();
     void buildLanguageMenu(QMenu* help);

@@ -75,9 +75,10 @@ void saveWinding(const WindingKeys& k, const WindingEntries& e)
 
 } // namespace
 
-TankEntries defaultTankEntries()
+TankEntries defaultTankEntries() { return tankEntriesOf(tank::TankOptions{}); }
+
+TankEntries tankEntriesOf(const tank::TankOptions& o)
 {
-    const tank::TankOptions o;
     TankEntries e;
     e.mainCoil = entriesOf(o.mainCoil);
     e.highBandCoil = o.highBandCoil;

@@ -33,6 +33,8 @@ struct TankEntries {
 
 // The builder's own defaults (tank::TankOptions{}).
 TankEntries defaultTankEntries();
+// The entries that give `options` (a plan kept beside a data file).
+TankEntries tankEntriesOf(const tank::TankOptions& options);
 tank::TankOptions tankOptions(const TankEntries& entries);
 
 

@@ -250,6 +250,13 @@ TankEntries TankWindow::tankEntries() const
     return e;
 }
 
+void TankWindow::showStoredEntries()
+{
+    setTankEntries(loadTankEntries());
+    parts_->setOptions(loadPartsOptions());
+    scheduleRecompute();
+}
+
 void TankWindow::setTankEntries(const TankEntries& e)
 {
     const QSignalBlocker b1(highGroup_), b2(highFrom_), b3(unused_), b4(swr_), b5(minimum_);

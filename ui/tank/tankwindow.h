@@ -44,6 +44,8 @@ public:
 
     // Builds the tank now with the main window's entries and the band plan.
     void recompute();
+    // Shows the remembered entries and parts again (a band plan was opened) and builds anew.
+    void showStoredEntries();
     QString tabbedText() const;
     QString csvText() const;
     QStringList summaryLines() const;

@@ -656,6 +656,10 @@ Achten Sie auf Updates.</translation>
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the band plan %1 is not taken: %2</source>
+        <translation>der Bandplan %1 wird nicht übernommen: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1431,6 +1435,14 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>No netlist: %1.</source>
         <translation>Keine Netzliste: %1.</translation>
+    </message>
+    <message>
+        <source>The band plan beside the data file, %1, is not taken: %2. The band table and the tank builder keep their entries.</source>
+        <translation>Der Bandplan neben der Datendatei, %1, wird nicht übernommen: %2. Bandtabelle und Tankkreis-Aufbau behalten ihre Eingaben.</translation>
+    </message>
+    <message>
+        <source>The data file is saved, but not its band plan %1: %2.</source>
+        <translation>Die Datendatei ist gespeichert, ihr Bandplan %1 aber nicht: %2.</translation>
     </message>
 </context>
 <context>

@@ -658,6 +658,10 @@ Check updates.</source>
             <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>the band plan %1 is not taken: %2</source>
+        <translation>план диапазонов %1 не принят: %2</translation>
+    </message>
 </context>
 <context>
     <name>DesignSheet</name>
@@ -1433,6 +1437,14 @@ Check updates.</source>
     <message>
         <source>No netlist: %1.</source>
         <translation>Список соединений не создан: %1.</translation>
+    </message>
+    <message>
+        <source>The band plan beside the data file, %1, is not taken: %2. The band table and the tank builder keep their entries.</source>
+        <translation>План диапазонов рядом с файлом данных, %1, не принят: %2. Таблица диапазонов и конструктор контура сохраняют свои значения.</translation>
+    </message>
+    <message>
+        <source>The data file is saved, but not its band plan %1: %2.</source>
+        <translation>Файл данных сохранён, а его план диапазонов %1 — нет: %2.</translation>
     </message>
 </context>
 <context>
