@@ -1,13 +1,17 @@
 #include "report/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QPointer>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace anodyne::settings {
 namespace {
@@ -20,9 +24,41 @@ const std::array kRules{ANODYNE_SETTINGS(ANODYNE_SETTING_RULE)};
 // The longest path a file system takes (PATH_MAX); a longer one is no file of ours.
 constexpr qsizetype kLongestPath = 4096;
 
-// The one place the program's settings are opened: the file of the organisation
-// and application names main sets.
+// The program's settings are opened here only (here and in the shared reader
+// below): the file of the organisation and application names main sets.
 QSettings opened() { return QSettings(); }
+
+// Opening the file costs as much as the reads a window makes from it, and the
+// band plan alone reads dozens at start-up: the reads of one turn of the event
+// loop share one opened file. It is let go at the next turn, so that a file
+// another copy of the program has written since is read afresh, at every write
+// here, so that a read never sees an older file than the last write, and with
+// the application object. Without one (the command line) every read opens the file.
+std::unique_ptr<QSettings>& sharedReader()
+{
+    static std::unique_ptr<QSettings> reader;
+    return reader;
+}
+
+void letGoOfReader() { sharedReader().reset(); }
+
+QVariant readValue(const QString& key)
+{
+    QCoreApplication* const app = QCoreApplication::instance();
+    if (app == nullptr)
+        return opened().value(key);
+    std::unique_ptr<QSettings>& r = sharedReader();
+    if (!r) {
+        r = std::make_unique<QSettings>();
+        QTimer::singleShot(0, app, &letGoOfReader);
+        static QPointer<QCoreApplication> watched;
+        if (watched != app) {
+            watched = app;
+            QObject::connect(app, &QObject::destroyed, &letGoOfReader);
+        }
+    }
+    return r->value(key);
+}
 
 struct WriteWatch {
     std::function<void(const QString&)> handler;
@@ -63,6 +99,7 @@ void written(QSettings& s, const QString& key, const QVariant& value)
 
 void put(const QString& key, const QVariant& value)
 {
+    letGoOfReader();
     QSettings s = opened();
     if (value.isValid())
         s.setValue(key, value);
@@ -74,7 +111,7 @@ void put(const QString& key, const QVariant& value)
 QVariant stored(const QString& key)
 {
     const auto kept = unwritten().constFind(key);
-    return kept != unwritten().cend() ? *kept : opened().value(key);
+    return kept != unwritten().cend() ? *kept : readValue(key);
 }
 
 // A value held to its rule's range; a whole number or a choice truncated toward zero first.
@@ -226,6 +263,7 @@ void remove(Key key, const QString& band) { put(storedKey(key, band), QVariant()
 
 void clearAll()
 {
+    letGoOfReader();
     unwritten().clear();
     QSettings s = opened();
     s.clear();
@@ -234,6 +272,7 @@ void clearAll()
 
 std::vector<Correction> correctStored()
 {
+    letGoOfReader();
     QSettings s = opened();
     std::vector<Correction> corrections;
     bool changed = false;

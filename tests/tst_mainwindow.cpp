@@ -35,6 +35,8 @@
 #include <QRadioButton>
 #include <QtCharts/QValueAxis>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -231,6 +233,15 @@ void TestMainWindow::applicationSettings()
 {
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(QSize(32, 32)).isNull());
+    // Drawn when the program is built, at each size the window system is handed:
+    // none is drawn or scaled at start-up. The glowing tube fills the middle.
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage picture = icon.pixmap(size).toImage();
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);
+    }
     QVERIFY(!QApplication::quitOnLastWindowClosed());
     for (const char* popup : {"MFile", "MHelp"}) {
         const QMenu* menu = find<QMenu>(popup);

@@ -45,6 +45,7 @@ private slots:
     void writtenValueHeldToItsRange_data();
     void writtenValueHeldToItsRange();
     void unwritableFileSaidOnce();
+    void readsFollowEveryWrite();
 
 private:
     test::IsolatedSettings isolated_;
@@ -211,6 +212,24 @@ void TestSettings::unwritableFileSaidOnce()
     settings::setNumber(Key::LoadSwr, 4);
     QVERIFY(said.isEmpty());
     QCOMPARE(settings::number(Key::LoadSwr), 4.0);
+}
+
+// Reads share one opened file for a while: what this program writes is read back
+// at once, and what another copy of it writes is read once the event loop turns.
+void TestSettings::readsFollowEveryWrite()
+{
+    settings::setNumber(Key::LoadSwr, 3);
+    QCOMPARE(settings::number(Key::LoadSwr), 3.0);
+    settings::setNumber(Key::LoadSwr, 4);
+    QCOMPARE(settings::number(Key::LoadSwr), 4.0);
+    settings::remove(Key::LoadSwr);
+    QCOMPARE(settings::number(Key::LoadSwr), 2.0);
+
+    QCOMPARE(settings::number(Key::LoadSwr), 2.0);
+    storeRaw(settings::storedKey(Key::LoadSwr), QStringLiteral("5.5"));
+    QTRY_COMPARE(settings::number(Key::LoadSwr), 5.5);
+    settings::clearAll();
+    QCOMPARE(settings::number(Key::LoadSwr), 2.0);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -11,7 +11,11 @@ namespace anodyne::ui {
 
 void prepareApplication()
 {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/anodyne-pa.svg")));
+    // The icon drawn at build time at each size the window system is handed.
+    QIcon icon;
+    for (const int side : {16, 32, 64, 128})
+        icon.addFile(QStringLiteral(":/anodyne-pa-%1.png").arg(side), QSize(side, side));
+    QApplication::setWindowIcon(icon);
     QApplication::setFont(programFont(11));
     QApplication::setPalette(programPalette());
     QToolTip::setPalette(programPalette());

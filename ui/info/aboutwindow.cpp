@@ -23,6 +23,14 @@ namespace {
 const QColor kSmoothBlue(0x00, 0x00, 0x8B);
 const QColor kNavy(0x00, 0x00, 0x80);
 
+// The note under the slogan, as written in English.
+const char* const kNoteSource = QT_TRANSLATE_NOOP("AboutWindow", "Program is still under development. \nCheck updates.");
+
+bool translated(const char* source)
+{
+    return QCoreApplication::translate("AboutWindow", source) != QLatin1String(source);
+}
+
 // The largest size at which the label's text fits its box in both directions
 // (6 pixels when none above that does). Every size tried loads a font of its own,
 // so the search starts where the text's size at full height says it should fit
@@ -98,7 +106,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    ui->Label2->setText(QCoreApplication::translate("AboutWindow", "Program is still under development. \nCheck updates."));
+    ui->Label2->setText(QCoreApplication::translate("AboutWindow", kNoteSource));
     ui->Label1->setText(QString::fromLatin1(kProductPage));
     ui->ULLabel3->setText(QString::fromLatin1(kMakerNotice));
 
@@ -117,6 +125,10 @@ AboutWindow::~AboutWindow() = default;
 // slogan's lines with it, so that they keep their size too.
 void AboutWindow::fitTexts()
 {
+    // The English note is the one the card was drawn for: measuring it would only
+    // load its font at start-up to find that it fits.
+    if (!translated(kNoteSource))
+        return;
     QLabel* note = ui->Label2;
     int widest = 0;
     for (const QString& line : note->text().split(QLatin1Char('\n')))

@@ -96,8 +96,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     guide_->setGeometry(text->geometry());
     guide_->setPalette(box);
     guide_->setOpenLinks(false);
-    guide_->setHtml(guideHtml());
-    guide_->hide();
+    guide_->hide(); // its text is laid out when the page is first chosen
     pages_ = new QTabBar(this);
     pages_->setObjectName(QStringLiteral("HelpPages"));
     pages_->setShape(QTabBar::RoundedSouth);
@@ -147,6 +146,8 @@ void HelpWindow::fitTexts()
 void HelpWindow::pageChosen(int index)
 {
     const bool guide = index == static_cast<int>(Page::Guide);
+    if (guide && guide_->document()->isEmpty())
+        guide_->setHtml(guideHtml());
     QWidget* shown = guide ? static_cast<QWidget*>(guide_) : ui->RichEdit1;
     const bool hadFocus = ui->RichEdit1->hasFocus() || guide_->hasFocus();
     ui->RichEdit1->setVisible(!guide);
