@@ -4,6 +4,7 @@
 
 #include "design/numtext.h"
 #include "tank/coilcalc.h"
+#include "report/table.h"
 #include "report/texts.h"
 
 #include <QStringList>
@@ -96,11 +97,11 @@ std::optional<QString> readArguments(const std::vector<std::string>& arguments, 
     return std::nullopt;
 }
 
+// One CSV record, as every CSV of the program ends it (RFC 4180: CR LF).
 QString row(const char* name, double value, int decimals, const char* unit)
 {
     const QString shown = std::isfinite(value) ? QString::number(value, 'f', decimals) : QString();
-    return QString::fromLatin1(name) + QLatin1Char(',') + shown + QLatin1Char(',') + QString::fromLatin1(unit) +
-           QLatin1Char('\n');
+    return report::delimitedLine({QString::fromLatin1(name), shown, QString::fromLatin1(unit)}, QLatin1Char(','));
 }
 
 } // namespace
@@ -149,7 +150,9 @@ CoilRun runCoil(const std::vector<std::string>& arguments)
     const double qInPlace = f.belowSelfResonance() ? f.qInPlace : nan;
     if (!f.belowSelfResonance())
         run.note = text(CoilText::CliAboveResonance).arg(QString::number(f.selfResonanceMHz, 'f', 2), number(q.mhz));
-    run.out = QStringLiteral("Name,Value,Unit\n") + row("Turns", f.turns, 2, "") +
+    run.out = report::delimitedLine({QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("Unit")},
+                                    QLatin1Char(',')) +
+              row("Turns", f.turns, 2, "") +
               row("Inductance", f.inductanceUh, 3, "uH") + row("Winding length", f.windingLengthMm, 1, "mm") +
               row("Conductor length", f.conductorLengthM, 3, "m") +
               row("Self-capacitance", f.selfCapacitancePf, 2, "pF") +

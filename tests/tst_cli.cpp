@@ -3,6 +3,7 @@
 #include "datafile/ampformat.h"
 #include "datafile/dataline.h"
 #include "app/clioptions.h"
+#include "csvreader.h"
 #include "datafile/bandplanfile.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "datafile/bandplanfile.h"
 
 using namespace anodyne;
 
@@ -49,43 +49,14 @@ struct Run {
     QString err;
 };
 
-// RFC 4180 records: fields split at commas outside quotes, "" inside quotes one quote,
-// records ended by CR LF.
+// The records of a CSV text, read by the strict RFC 4180 reader: a text it cannot
+// read ends the test program, as a spreadsheet would split it differently.
 std::vector<QStringList> readCsv(const QString& text)
 {
-    std::vector<QStringList> records;
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ',') {
-            fields << field;
-            field.clear();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            fields << field;
-            records.push_back(fields);
-            fields.clear();
-            field.clear();
-            ++i;
-        } else {
-            field += c;
-        }
-    }
-    if (!field.isEmpty() || !fields.isEmpty())
-        records.push_back(fields << field); // a last record without its line end
-    return records;
+    const test::CsvRead read = test::readCsv(text);
+    if (!read.error.isEmpty())
+        qFatal("not RFC 4180 CSV: %s", qPrintable(read.error));
+    return read.records;
 }
 
 Run run(const QStringList& arguments)

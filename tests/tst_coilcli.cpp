@@ -2,6 +2,7 @@
 // CSV read back by an RFC 4180 reader written here, its figures against the
 // reference formulas, and every bad size refused with one line and exit code 2.
 #include "coilreference.h"
+#include "csvreader.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -37,42 +38,14 @@ Run run(QStringList arguments)
     return r;
 }
 
-// RFC 4180: fields split at commas, quoted fields with doubled quotes, CRLF or LF rows.
+// The records of the program's CSV, read by the strict RFC 4180 reader: bytes it
+// cannot read end the test program.
 std::vector<QStringList> readCsv(const QByteArray& bytes)
 {
-    std::vector<QStringList> rows;
-    QStringList row;
-    QString field;
-    bool quoted = false;
-    const QString text = QString::fromUtf8(bytes);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
-                field += c;
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            row << field;
-            field.clear();
-        } else if (c == u'\n') {
-            row << field;
-            field.clear();
-            rows.push_back(row);
-            row.clear();
-        } else if (c != u'\r') {
-            field += c;
-        }
-    }
-    if (!field.isEmpty() || !row.isEmpty())
-        qFatal("the CSV does not end with a line break");
-    return rows;
+    const anodyne::test::CsvRead read = anodyne::test::readCsv(QString::fromUtf8(bytes));
+    if (!read.error.isEmpty())
+        qFatal("not RFC 4180 CSV: %s", qPrintable(read.error));
+    return read.records;
 }
 
 bool near(double a, double b, double relative) { return std::fabs(a - b) <= relative * std::fabs(b); }
