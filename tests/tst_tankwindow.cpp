@@ -39,7 +39,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +71,7 @@ std::vector<tank::TankBand> hfBandsApart()
     return bands;
 }
 
+QString pf2(double v) { return QString::fromStdString(fixedText(static_cast<long double>(v), 2, '.')); }
 QString pf(double v) { return QString::fromStdString(fixedText(static_cast<long double>(v), 1, '.')); }
 
 const char* const kCsvHeader =
@@ -117,6 +118,22 @@ private:
         return w;
     }
     QAction* action(const char* name) { return main_->findChild<QAction*>(QString::fromLatin1(name)); }
+    // The bands' table as its view shows it.
+    QVariant shown(int row, int column, int role = Qt::DisplayRole) const
+    {
+        const QAbstractItemModel* m = tank_->table()->model();
+        return m->data(m->index(row, column), role);
+    }
+    QString cell(int row, int column) const { return shown(row, column).toString(); }
+    int rowCount() const { return tank_->table()->model()->rowCount(); }
+    int columnCount() const { return tank_->table()->model()->columnCount(); }
+    int columnTitled(const QString& caption) const
+    {
+        for (int c = 0; c < columnCount(); ++c)
+            if (tank_->table()->model()->headerData(c, Qt::Horizontal).toString() == caption)
+                return c;
+        return -1;
+    }
 
     test::IsolatedSettings settings_;
     QTemporaryDir dir_;
@@ -208,11 +225,10 @@ void TestTankWindow::startUpBands()
     const tank::TankPlan want = tank::buildTank(hfBandsApart(), tank::TankOptions{});
     const tank::TankPlan& got = tank_->run().plan;
     QVERIFY(want.ok() && got.ok());
-    QTableWidget* t = tank_->table();
-    QCOMPARE(t->rowCount(), 9);
+    QCOMPARE(rowCount(), 9);
     const QStringList names{"1.8", "3.5", "7", "10", "14", "18", "21", "24", "28"};
     for (int r = 0; r < 9; ++r) {
-        QCOMPARE(t->item(r, 0)->text(), names[r]);
+        QCOMPARE(cell(r, 0), names[r]);
         if (r > 0)
             QVERIFY2(got.bands[std::size_t(r)].tapTurns < got.bands[std::size_t(r - 1)].tapTurns,
                      qPrintable(names[r]));
@@ -229,11 +245,11 @@ void TestTankWindow::startUpBands()
         const double mm = b.tapCoil == tank::CoilRole::HighBand ? b.tapTurnsInCoil * 12.7
                                                                  : tubingMm + b.tapTurnsInCoil * 6.5;
         const QString cell = QStringLiteral("%1 (%2 mm)").arg(b.tapTurns, 0, 'f', 1).arg(std::round(mm), 0, 'f', 0);
-        QCOMPARE(t->item(r, 6)->text(), cell);
-        QVERIFY2(t->item(r, 6)->toolTip().startsWith(QStringLiteral("Tap: %1 turns from the plate end, %2 mm")
+        QCOMPARE(this->cell(r, 6), cell);
+        QVERIFY2(shown(r, 6, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Tap: %1 turns from the plate end, %2 mm")
                                                           .arg(b.tapTurns, 0, 'f', 1)
                                                           .arg(std::round(mm), 0, 'f', 0)),
-                 qPrintable(t->item(r, 6)->toolTip()));
+                 qPrintable(shown(r, 6, Qt::ToolTipRole).toString()));
     }
 
     const QString summary = tank_->summaryLines().join('\n');
@@ -263,8 +279,14 @@ void TestTankWindow::warningsWorded()
     const QString needed = "28 MHz: the tuning capacitor would have to go down to " + pf(b28.tuningPf.minPf) +
                            " pF, below its minimum of 10 pF; the Q it would need: " + pf(b28.neededQ);
     QVERIFY2(lines.filter(needed).size() == 1, qPrintable(lines.join('\n')));
-    QVERIFY(tank_->table()->item(8, 0)->background().style() != Qt::NoBrush);
-    QVERIFY(!tank_->table()->item(8, tank_->table()->columnCount() - 1)->text().isEmpty());
+    QVERIFY(shown(8, 0, Qt::BackgroundRole).isValid());
+    QVERIFY(!cell(8, columnCount() - 1).isEmpty());
+    // A band without warnings is neither marked nor numbered; the numbers name the list's lines.
+    QVERIFY(plan.bands[4].sound() && ui::warningsOfBand(plan, 4).empty());
+    QVERIFY(!shown(4, 0, Qt::BackgroundRole).isValid());
+    QCOMPARE(cell(4, columnCount() - 1), QString());
+    for (const QString& n : cell(8, columnCount() - 1).split(", "))
+        QVERIFY2(lines.value(n.toInt() - 1).startsWith(n + ". "), qPrintable(n));
     // A warning of every kind the builder raises is worded, never empty.
     for (const tank::TankWarning& w : plan.warnings)
         QVERIFY(!ui::tankWarningWording(plan, w, '.').isEmpty());
@@ -563,6 +585,19 @@ void TestTankWindow::followsThePiLChoice()
         QCOMPARE(run.bands[i].l2Uh, static_cast<double>(a.design.values.l2Uh));
         QVERIFY2(run.plan.bands[i].l2Uh > 0 && run.plan.bands[i].l2TapTurns > 0, row.band.c_str());
     }
+    // L2's inductance and its tap each in their own column: the tap's length in mm
+    // never takes the inductance's place.
+    const int l2 = columnTitled("L2 (uH)");
+    const int l2Tap = columnTitled("L2 tap (turns)");
+    QVERIFY(l2 > 0 && l2Tap > 0);
+    for (int r = 0; r < rowCount(); ++r) {
+        const tank::TankBandRow& b = run.plan.bands[std::size_t(r)];
+        if (!b.sound())
+            continue;
+        QCOMPARE(cell(r, l2), pf2(b.l2Uh));
+        QVERIFY2(cell(r, l2Tap).startsWith(QString::number(b.l2TapTurns, 'f', 1) + " ("), qPrintable(cell(r, l2Tap)));
+        QVERIFY2(cell(r, l2Tap).endsWith(" mm)"), qPrintable(cell(r, l2Tap)));
+    }
     main_->outputTank().setChoice({});
     QVERIFY(spy.wait(10000));
     QCOMPARE(tank_->run().plan.bands.front().l2Uh, 0.0);
@@ -627,10 +662,10 @@ void TestTankWindow::uncheckedBandDropped()
     ten.included = false;
     plan.setChoice(3, ten);
     QVERIFY(spy.wait(10000));
-    QCOMPARE(tank_->table()->rowCount(), 8);
+    QCOMPARE(rowCount(), 8);
     for (int r = 0; r < 8; ++r)
-        QVERIFY(tank_->table()->item(r, 0)->text() != "10");
-    QCOMPARE(tank_->table()->item(3, 0)->text(), QStringLiteral("14"));
+        QVERIFY(cell(r, 0) != "10");
+    QCOMPARE(cell(3, 0), QStringLiteral("14"));
 }
 
 void TestTankWindow::copyAndExport()

@@ -21,7 +21,7 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
-class QTableWidget;
+class QTableView;
 class QTimer;
 
 namespace anodyne::ui {
@@ -30,6 +30,7 @@ class BandPlan;
 class OutputTank;
 class CoilDrawing;
 class PartsPanel;
+class ReportTableModel;
 class WindingEditor;
 
 class TankWindow : public QWidget {
@@ -38,7 +39,7 @@ public:
     using EntriesSource = std::function<DesignEntries()>;
     TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank, QWidget* parent);
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
     const TankRun& run() const { return run_; }
     TankEntries tankEntries() const;
 
@@ -84,7 +85,8 @@ private:
     QDoubleSpinBox* qFactor_ = nullptr;
     QDoubleSpinBox* ambient_ = nullptr;
     QDoubleSpinBox* lead_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    QTableView* table_ = nullptr;
+    ReportTableModel* model_ = nullptr; // the bands' report the table shows
     QListWidget* warnings_ = nullptr;
     QLabel* summary_ = nullptr;
     PartsPanel* parts_ = nullptr; // the variables, feed, choke and suppressor, and their figures per band
