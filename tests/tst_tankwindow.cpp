@@ -14,6 +14,8 @@
 #include "design/numtext.h"
 #include "tank/tankband.h"
 #include "ui/bands/bandplan.h"
+#include "ui/bands/bandtablewindow.h"
+#include "ui/common/bandruns.h"
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"
 #include "ui/common/programfont.h"
@@ -22,6 +24,8 @@
 #include "ui/main/presenter.h"
 #include "report/partstext.h"
 #include "report/tanktable.h"
+#include "ui/tank/partspanel.h"
+#include "ui/tank/tanksettings.h"
 #include "ui/tank/tankwindow.h"
 
 #include <QAction>
@@ -105,6 +109,8 @@ private slots:
     void followsThePiLChoice();
     void entriesRemembered();
     void uncheckedBandDropped();
+    void bandsRunOnce_data();
+    void bandsRunOnce();
     void copyAndExport();
     void closeAndEscape();
 
@@ -666,6 +672,87 @@ void TestTankWindow::uncheckedBandDropped()
     for (int r = 0; r < 8; ++r)
         QVERIFY(cell(r, 0) != "10");
     QCOMPARE(cell(3, 0), QStringLiteral("14"));
+}
+
+// With the band table and the tank builder both open, one change runs the bands
+// once, and both windows show that one run: the builder's tank is built on the
+// band table's rows. An entry of the builder's own builds the tank again on the
+// same rows and runs no band.
+void TestTankWindow::bandsRunOnce_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("two entries of the main window") << "entries" << 1;
+    QTest::newRow("a design pass") << "pass" << 1;
+    QTest::newRow("a band unchecked") << "plan" << 1;
+    QTest::newRow("the Pi-L chosen") << "tank" << 1;
+    QTest::newRow("the band table's tuning minimum") << "minimum" << 1;
+    QTest::newRow("the builder's load SWR") << "swr" << 0;
+    QTest::newRow("the builder's tuning minimum") << "builder minimum" << 0;
+}
+
+void TestTankWindow::bandsRunOnce()
+{
+    QFETCH(QString, change);
+    QFETCH(int, runs);
+    QVERIFY(openTank());
+    main_->showBandTable();
+    auto* bands = main_->findChild<ui::BandTableWindow*>(QStringLiteral("BandTable"));
+    QVERIFY(bands != nullptr);
+    QTest::qWait(20);
+    const ui::BandRuns& owner = main_->bandRuns();
+    QVERIFY(owner.current());
+    const int before = owner.runCount();
+    QSignalSpy tankSpy(tank_, &ui::TankWindow::recomputed);
+    QSignalSpy tableSpy(bands, &ui::BandTableWindow::recomputed);
+
+    ui::ControlWidgets controls = controlsOf(*main_);
+    if (change == "entries") {
+        ui::setFieldValue(controls, Control::UaSpinEdit, 2500);
+        ui::setFieldValue(controls, Control::IaSpinEdit, 0.8L);
+    } else if (change == "pass") {
+        main_->calculate();
+    } else if (change == "plan") {
+        analysis::BandChoice ten = main_->bandPlan().choices()[3];
+        ten.included = false;
+        main_->bandPlan().setChoice(3, ten);
+    } else if (change == "tank") {
+        main_->outputTank().setChoice({analysis::OutputTopology::PiL, {}});
+    } else if (change == "minimum") {
+        bands->findChild<QDoubleSpinBox*>(QStringLiteral("Co1MinimumSpin"))->setValue(40);
+    } else if (change == "swr") {
+        find<QDoubleSpinBox>("LoadSwrSpin")->setValue(1.5);
+    } else if (change == "builder minimum") {
+        find<QDoubleSpinBox>("TuningMinimumSpin")->setValue(40);
+    }
+    QVERIFY(tankSpy.wait(10000));
+    QTest::qWait(50);
+    QCOMPARE(owner.runCount() - before, runs);
+    QVERIFY(owner.current());
+    QCOMPARE(tankSpy.size(), qsizetype{1});
+    QCOMPARE(tableSpy.size(), qsizetype{runs});
+
+    // The tank stands on the band table's rows, its own minimum marking them.
+    const std::vector<analysis::BandRow>& shown = bands->rows();
+    const ui::TankRun& tank = tank_->run();
+    QCOMPARE(tank.rows.size(), shown.size());
+    const long double builderMinimum = find<QDoubleSpinBox>("TuningMinimumSpin")->value();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        QCOMPARE(tank.rows[i].band, shown[i].band);
+        QCOMPARE(tank.rows[i].result.state.Co1, shown[i].result.state.Co1);
+        QCOMPARE(tank.rows[i].outputQ, shown[i].outputQ);
+        QCOMPARE(tank.rows[i].co1BelowMinimum, shown[i].outcome == analysis::BandOutcome::Designed &&
+                                                   shown[i].result.state.Co1 < builderMinimum);
+        QCOMPARE(shown[i].co1BelowMinimum, shown[i].outcome == analysis::BandOutcome::Designed &&
+                                               shown[i].result.state.Co1 < bands->co1MinimumPf());
+    }
+    // The same rows as the builder ran them itself before the band table shared its own.
+    tank::TankOptions options = ui::tankOptions(tank_->tankEntries());
+    options.parts = ui::loadPartsOptions();
+    const ui::TankRun apart = ui::runTank(main_->entries(), owner.before(), main_->bandPlan().choices(), options,
+                                          main_->outputTank().choice());
+    QCOMPARE(tank_->csvText(), ui::tankCsv(apart.plan, &apart.parts));
+    main_->outputTank().setChoice({});
 }
 
 void TestTankWindow::copyAndExport()

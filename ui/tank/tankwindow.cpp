@@ -4,6 +4,7 @@
 
 #include "ui/bands/bandplan.h"
 #include "report/bandtext.h"
+#include "ui/common/bandruns.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
@@ -64,8 +65,8 @@ QDoubleSpinBox* spin(QWidget* parent, const char* name, settings::Key key, int d
 } // namespace
 
 TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
-                       QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank)
+                       BandRuns& runs, QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank), runs_(runs)
 {
     setObjectName(QStringLiteral("TankBuilder"));
     setWindowTitle(text(T::WindowTitle));
@@ -148,8 +149,10 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
-    connect(&plan_, &BandPlan::changed, this, &TankWindow::scheduleRecompute);
-    connect(&tank_, &OutputTank::changed, this, &TankWindow::scheduleRecompute);
+    // The bands are run by their owner once per change of the entries, the plan or
+    // the output tank; the tank is built again on each new run and on each edit here.
+    runs_.addFollower(this);
+    connect(&runs_, &BandRuns::changed, this, &TankWindow::scheduleRecompute);
 
     setTankEntries(loadTankEntries());
     parts_->setOptions(loadPartsOptions());
@@ -271,18 +274,18 @@ void TankWindow::tankEntriesEdited()
     scheduleRecompute();
 }
 
-void TankWindow::entriesChanged() { scheduleRecompute(); }
+// The bands' owner follows the main window and runs them again; the tank follows it.
+void TankWindow::entriesChanged() {}
 
-void TankWindow::followPass(const DesignResult& result)
-{
-    before_ = result.state;
-    scheduleRecompute();
-}
+void TankWindow::followPass(const DesignResult& result) { before_ = result.state; }
 
 void TankWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    scheduleRecompute();
+    if (runs_.current())
+        scheduleRecompute();
+    else
+        runs_.request();
 }
 
 // Many entries change at once when a file is opened: one tank after the last of them.
@@ -294,10 +297,13 @@ void TankWindow::scheduleRecompute()
 
 void TankWindow::recompute()
 {
+    runs_.update();
     pending_->stop();
     tank::TankOptions options = tankOptions(tankEntries());
     options.parts = parts_->options();
-    run_ = runTank(entries_(), before_, plan_.choices(), options, tank_.choice());
+    // The band table's rows, their tuning capacitors marked against this builder's minimum.
+    run_ = tankOfRows(markedFor(runs_.rows(), static_cast<long double>(options.tuningMinimumPf)), runs_.choices(),
+                      options);
     fill();
     emit recomputed();
 }

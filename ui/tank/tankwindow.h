@@ -1,6 +1,7 @@
 // "Design > Tank Builder...": the coil to wind and the capacitors to buy for every
 // checked band of the band plan. Each band is designed by the band runner with the
-// main window's entries (tankrun.h); the tank builder (tank/tank.h) sizes the coils,
+// main window's entries, once for this window and the band table (bandruns.h); the
+// tank is built on those rows (tankrun.h); the tank builder (tank/tank.h) sizes the coils,
 // places the taps and finds the capacitor ranges; the window only takes the
 // winding entries, and shows, marks, draws and exports what comes back. The main
 // window makes it and tells it when its entries change and when a pass has ended.
@@ -27,6 +28,7 @@ class QTimer;
 namespace anodyne::ui {
 
 class BandPlan;
+class BandRuns;
 class OutputTank;
 class CoilDrawing;
 class PartsPanel;
@@ -37,13 +39,15 @@ class TankWindow : public QWidget {
     Q_OBJECT
 public:
     using EntriesSource = std::function<DesignEntries()>;
-    TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank, QWidget* parent);
+    // `runs` holds the band table's rows of every band: the tank is built on them, nothing designed again.
+    TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank, BandRuns& runs,
+               QWidget* parent);
 
     QTableView* table() const { return table_; }
     const TankRun& run() const { return run_; }
     TankEntries tankEntries() const;
 
-    // Builds the tank now with the main window's entries and the band plan.
+    // Builds the tank now on the bands' rows (run first if the entries or the plan changed since).
     void recompute();
     QString tabbedText() const;
     QString csvText() const;
@@ -73,6 +77,7 @@ private:
     DesignState before_;
     BandPlan& plan_;
     OutputTank& tank_;
+    BandRuns& runs_;
     TankRun run_;
     WindingEditor* mainCoil_ = nullptr;
     QGroupBox* highGroup_ = nullptr;
