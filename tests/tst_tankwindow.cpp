@@ -287,6 +287,14 @@ void TestTankWindow::warningsWorded()
     QVERIFY2(lines.filter(needed).size() == 1, qPrintable(lines.join('\n')));
     QVERIFY(shown(8, 0, Qt::BackgroundRole).isValid());
     QVERIFY(!cell(8, columnCount() - 1).isEmpty());
+    // Each cell of the row says its warnings in words; figures right, the band's name and the numbers left.
+    const QString worded = report::notesText(ui::tankReport(plan).rows[8], report::Wording::Translated, '.');
+    QVERIFY(worded.contains(needed));
+    QCOMPARE(shown(8, 1, Qt::ToolTipRole).toString(), worded);
+    QCOMPARE(shown(8, columnCount() - 1, Qt::ToolTipRole).toString(), worded);
+    QCOMPARE(shown(8, 1, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(shown(8, 0, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+    QCOMPARE(shown(8, columnCount() - 1, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
     // A band without warnings is neither marked nor numbered; the numbers name the list's lines.
     QVERIFY(plan.bands[4].sound() && ui::warningsOfBand(plan, 4).empty());
     QVERIFY(!shown(4, 0, Qt::BackgroundRole).isValid());
