@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -74,10 +75,10 @@ QStringList textsOf(const QWidget* root)
         if (const auto* t = qobject_cast<const QTabBar*>(w))
             for (int i = 0; i < t->count(); ++i)
                 add(w, "tab", t->tabText(i));
-        if (const auto* t = qobject_cast<const QTableWidget*>(w))
-            for (int i = 0; i < t->columnCount(); ++i)
-                if (const QTableWidgetItem* h = t->horizontalHeaderItem(i))
-                    add(w, "column", h->text());
+        if (const auto* t = qobject_cast<const QTableView*>(w))
+            if (const QAbstractItemModel* m = t->model())
+                for (int i = 0; i < m->columnCount(); ++i)
+                    add(w, "column", m->headerData(i, Qt::Horizontal).toString());
         if (const auto* m = qobject_cast<const QMenu*>(w))
             add(w, "menu", m->title());
         for (const QAction* a : w->actions()) {

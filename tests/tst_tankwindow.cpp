@@ -14,6 +14,8 @@
 #include "design/numtext.h"
 #include "tank/tankband.h"
 #include "ui/bands/bandplan.h"
+#include "ui/bands/bandtablewindow.h"
+#include "ui/common/bandruns.h"
 #include "ui/common/application.h"
 #include "ui/common/datadialogs.h"
 #include "ui/common/programfont.h"
@@ -22,6 +24,8 @@
 #include "ui/main/presenter.h"
 #include "report/partstext.h"
 #include "report/tanktable.h"
+#include "ui/tank/partspanel.h"
+#include "ui/tank/tanksettings.h"
 #include "ui/tank/tankwindow.h"
 
 #include <QAction>
@@ -39,7 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +75,7 @@ std::vector<tank::TankBand> hfBandsApart()
     return bands;
 }
 
+QString pf2(double v) { return QString::fromStdString(fixedText(static_cast<long double>(v), 2, '.')); }
 QString pf(double v) { return QString::fromStdString(fixedText(static_cast<long double>(v), 1, '.')); }
 
 const char* const kCsvHeader =
@@ -104,6 +109,8 @@ private slots:
     void followsThePiLChoice();
     void entriesRemembered();
     void uncheckedBandDropped();
+    void bandsRunOnce_data();
+    void bandsRunOnce();
     void copyAndExport();
     void closeAndEscape();
 
@@ -117,6 +124,22 @@ private:
         return w;
     }
     QAction* action(const char* name) { return main_->findChild<QAction*>(QString::fromLatin1(name)); }
+    // The bands' table as its view shows it.
+    QVariant shown(int row, int column, int role = Qt::DisplayRole) const
+    {
+        const QAbstractItemModel* m = tank_->table()->model();
+        return m->data(m->index(row, column), role);
+    }
+    QString cell(int row, int column) const { return shown(row, column).toString(); }
+    int rowCount() const { return tank_->table()->model()->rowCount(); }
+    int columnCount() const { return tank_->table()->model()->columnCount(); }
+    int columnTitled(const QString& caption) const
+    {
+        for (int c = 0; c < columnCount(); ++c)
+            if (tank_->table()->model()->headerData(c, Qt::Horizontal).toString() == caption)
+                return c;
+        return -1;
+    }
 
     test::IsolatedSettings settings_;
     QTemporaryDir dir_;
@@ -208,11 +231,10 @@ void TestTankWindow::startUpBands()
     const tank::TankPlan want = tank::buildTank(hfBandsApart(), tank::TankOptions{});
     const tank::TankPlan& got = tank_->run().plan;
     QVERIFY(want.ok() && got.ok());
-    QTableWidget* t = tank_->table();
-    QCOMPARE(t->rowCount(), 9);
+    QCOMPARE(rowCount(), 9);
     const QStringList names{"1.8", "3.5", "7", "10", "14", "18", "21", "24", "28"};
     for (int r = 0; r < 9; ++r) {
-        QCOMPARE(t->item(r, 0)->text(), names[r]);
+        QCOMPARE(cell(r, 0), names[r]);
         if (r > 0)
             QVERIFY2(got.bands[std::size_t(r)].tapTurns < got.bands[std::size_t(r - 1)].tapTurns,
                      qPrintable(names[r]));
@@ -229,11 +251,11 @@ void TestTankWindow::startUpBands()
         const double mm = b.tapCoil == tank::CoilRole::HighBand ? b.tapTurnsInCoil * 12.7
                                                                  : tubingMm + b.tapTurnsInCoil * 6.5;
         const QString cell = QStringLiteral("%1 (%2 mm)").arg(b.tapTurns, 0, 'f', 1).arg(std::round(mm), 0, 'f', 0);
-        QCOMPARE(t->item(r, 6)->text(), cell);
-        QVERIFY2(t->item(r, 6)->toolTip().startsWith(QStringLiteral("Tap: %1 turns from the plate end, %2 mm")
+        QCOMPARE(this->cell(r, 6), cell);
+        QVERIFY2(shown(r, 6, Qt::ToolTipRole).toString().startsWith(QStringLiteral("Tap: %1 turns from the plate end, %2 mm")
                                                           .arg(b.tapTurns, 0, 'f', 1)
                                                           .arg(std::round(mm), 0, 'f', 0)),
-                 qPrintable(t->item(r, 6)->toolTip()));
+                 qPrintable(shown(r, 6, Qt::ToolTipRole).toString()));
     }
 
     const QString summary = tank_->summaryLines().join('\n');
@@ -263,8 +285,22 @@ void TestTankWindow::warningsWorded()
     const QString needed = "28 MHz: the tuning capacitor would have to go down to " + pf(b28.tuningPf.minPf) +
                            " pF, below its minimum of 10 pF; the Q it would need: " + pf(b28.neededQ);
     QVERIFY2(lines.filter(needed).size() == 1, qPrintable(lines.join('\n')));
-    QVERIFY(tank_->table()->item(8, 0)->background().style() != Qt::NoBrush);
-    QVERIFY(!tank_->table()->item(8, tank_->table()->columnCount() - 1)->text().isEmpty());
+    QVERIFY(shown(8, 0, Qt::BackgroundRole).isValid());
+    QVERIFY(!cell(8, columnCount() - 1).isEmpty());
+    // Each cell of the row says its warnings in words; figures right, the band's name and the numbers left.
+    const QString worded = report::notesText(ui::tankReport(plan).rows[8], report::Wording::Translated, '.');
+    QVERIFY(worded.contains(needed));
+    QCOMPARE(shown(8, 1, Qt::ToolTipRole).toString(), worded);
+    QCOMPARE(shown(8, columnCount() - 1, Qt::ToolTipRole).toString(), worded);
+    QCOMPARE(shown(8, 1, Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QCOMPARE(shown(8, 0, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+    QCOMPARE(shown(8, columnCount() - 1, Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, int(Qt::AlignLeft));
+    // A band without warnings is neither marked nor numbered; the numbers name the list's lines.
+    QVERIFY(plan.bands[4].sound() && ui::warningsOfBand(plan, 4).empty());
+    QVERIFY(!shown(4, 0, Qt::BackgroundRole).isValid());
+    QCOMPARE(cell(4, columnCount() - 1), QString());
+    for (const QString& n : cell(8, columnCount() - 1).split(", "))
+        QVERIFY2(lines.value(n.toInt() - 1).startsWith(n + ". "), qPrintable(n));
     // A warning of every kind the builder raises is worded, never empty.
     for (const tank::TankWarning& w : plan.warnings)
         QVERIFY(!ui::tankWarningWording(plan, w, '.').isEmpty());
@@ -563,6 +599,19 @@ void TestTankWindow::followsThePiLChoice()
         QCOMPARE(run.bands[i].l2Uh, static_cast<double>(a.design.values.l2Uh));
         QVERIFY2(run.plan.bands[i].l2Uh > 0 && run.plan.bands[i].l2TapTurns > 0, row.band.c_str());
     }
+    // L2's inductance and its tap each in their own column: the tap's length in mm
+    // never takes the inductance's place.
+    const int l2 = columnTitled("L2 (uH)");
+    const int l2Tap = columnTitled("L2 tap (turns)");
+    QVERIFY(l2 > 0 && l2Tap > 0);
+    for (int r = 0; r < rowCount(); ++r) {
+        const tank::TankBandRow& b = run.plan.bands[std::size_t(r)];
+        if (!b.sound())
+            continue;
+        QCOMPARE(cell(r, l2), pf2(b.l2Uh));
+        QVERIFY2(cell(r, l2Tap).startsWith(QString::number(b.l2TapTurns, 'f', 1) + " ("), qPrintable(cell(r, l2Tap)));
+        QVERIFY2(cell(r, l2Tap).endsWith(" mm)"), qPrintable(cell(r, l2Tap)));
+    }
     main_->outputTank().setChoice({});
     QVERIFY(spy.wait(10000));
     QCOMPARE(tank_->run().plan.bands.front().l2Uh, 0.0);
@@ -627,10 +676,91 @@ void TestTankWindow::uncheckedBandDropped()
     ten.included = false;
     plan.setChoice(3, ten);
     QVERIFY(spy.wait(10000));
-    QCOMPARE(tank_->table()->rowCount(), 8);
+    QCOMPARE(rowCount(), 8);
     for (int r = 0; r < 8; ++r)
-        QVERIFY(tank_->table()->item(r, 0)->text() != "10");
-    QCOMPARE(tank_->table()->item(3, 0)->text(), QStringLiteral("14"));
+        QVERIFY(cell(r, 0) != "10");
+    QCOMPARE(cell(3, 0), QStringLiteral("14"));
+}
+
+// With the band table and the tank builder both open, one change runs the bands
+// once, and both windows show that one run: the builder's tank is built on the
+// band table's rows. An entry of the builder's own builds the tank again on the
+// same rows and runs no band.
+void TestTankWindow::bandsRunOnce_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("two entries of the main window") << "entries" << 1;
+    QTest::newRow("a design pass") << "pass" << 1;
+    QTest::newRow("a band unchecked") << "plan" << 1;
+    QTest::newRow("the Pi-L chosen") << "tank" << 1;
+    QTest::newRow("the band table's tuning minimum") << "minimum" << 1;
+    QTest::newRow("the builder's load SWR") << "swr" << 0;
+    QTest::newRow("the builder's tuning minimum") << "builder minimum" << 0;
+}
+
+void TestTankWindow::bandsRunOnce()
+{
+    QFETCH(QString, change);
+    QFETCH(int, runs);
+    QVERIFY(openTank());
+    main_->showBandTable();
+    auto* bands = main_->findChild<ui::BandTableWindow*>(QStringLiteral("BandTable"));
+    QVERIFY(bands != nullptr);
+    QTest::qWait(20);
+    const ui::BandRuns& owner = main_->bandRuns();
+    QVERIFY(owner.current());
+    const int before = owner.runCount();
+    QSignalSpy tankSpy(tank_, &ui::TankWindow::recomputed);
+    QSignalSpy tableSpy(bands, &ui::BandTableWindow::recomputed);
+
+    ui::ControlWidgets controls = controlsOf(*main_);
+    if (change == "entries") {
+        ui::setFieldValue(controls, Control::UaSpinEdit, 2500);
+        ui::setFieldValue(controls, Control::IaSpinEdit, 0.8L);
+    } else if (change == "pass") {
+        main_->calculate();
+    } else if (change == "plan") {
+        analysis::BandChoice ten = main_->bandPlan().choices()[3];
+        ten.included = false;
+        main_->bandPlan().setChoice(3, ten);
+    } else if (change == "tank") {
+        main_->outputTank().setChoice({analysis::OutputTopology::PiL, {}});
+    } else if (change == "minimum") {
+        bands->findChild<QDoubleSpinBox*>(QStringLiteral("Co1MinimumSpin"))->setValue(40);
+    } else if (change == "swr") {
+        find<QDoubleSpinBox>("LoadSwrSpin")->setValue(1.5);
+    } else if (change == "builder minimum") {
+        find<QDoubleSpinBox>("TuningMinimumSpin")->setValue(40);
+    }
+    QVERIFY(tankSpy.wait(10000));
+    QTest::qWait(50);
+    QCOMPARE(owner.runCount() - before, runs);
+    QVERIFY(owner.current());
+    QCOMPARE(tankSpy.size(), qsizetype{1});
+    QCOMPARE(tableSpy.size(), qsizetype{runs});
+
+    // The tank stands on the band table's rows, its own minimum marking them.
+    const std::vector<analysis::BandRow>& shown = bands->rows();
+    const ui::TankRun& tank = tank_->run();
+    QCOMPARE(tank.rows.size(), shown.size());
+    const long double builderMinimum = find<QDoubleSpinBox>("TuningMinimumSpin")->value();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        QCOMPARE(tank.rows[i].band, shown[i].band);
+        QCOMPARE(tank.rows[i].result.state.Co1, shown[i].result.state.Co1);
+        QCOMPARE(tank.rows[i].outputQ, shown[i].outputQ);
+        QCOMPARE(tank.rows[i].co1BelowMinimum, shown[i].outcome == analysis::BandOutcome::Designed &&
+                                                   shown[i].result.state.Co1 < builderMinimum);
+        QCOMPARE(shown[i].co1BelowMinimum, shown[i].outcome == analysis::BandOutcome::Designed &&
+                                               shown[i].result.state.Co1 < bands->co1MinimumPf());
+    }
+    // The same rows as the builder ran them itself before the band table shared its own.
+    tank::TankOptions options = ui::tankOptions(tank_->tankEntries());
+    options.parts = ui::loadPartsOptions();
+    const ui::TankRun apart = ui::runTank(main_->entries(), owner.before(), main_->bandPlan().choices(), options,
+                                          main_->outputTank().choice());
+    QCOMPARE(tank_->csvText(), ui::tankCsv(apart.plan, &apart.parts));
+    main_->outputTank().setChoice({});
 }
 
 void TestTankWindow::copyAndExport()

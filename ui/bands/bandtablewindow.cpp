@@ -7,6 +7,7 @@
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
 #include "ui/common/spinfield.h"
+#include "ui/common/bandruns.h"
 #include "ui/common/conductionangle.h"
 #include "ui/common/tankchoice.h"
 #include "ui/common/texts.h"
@@ -47,8 +48,8 @@ using T = BandText;
 } // namespace
 
 BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
-                                 QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank)
+                                 BandRuns& runs, QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank), runs_(runs)
 {
     setObjectName(QStringLiteral("BandTable"));
     setWindowTitle(text(T::WindowTitle));
@@ -59,7 +60,7 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     co1Minimum_->setObjectName(QStringLiteral("Co1MinimumSpin"));
     co1Minimum_->setRange(0, 10000);
     co1Minimum_->setDecimals(1);
-    co1Minimum_->setValue(static_cast<double>(analysis::kDefaultCo1MinimumPf));
+    co1Minimum_->setValue(static_cast<double>(runs_.tuningMinimumPf()));
     minimumLabel->setBuddy(co1Minimum_);
     auto* copy = new QPushButton(text(T::Copy), this);
     copy->setObjectName(QStringLiteral("CopyButton"));
@@ -114,22 +115,20 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     layout->addLayout(bottom);
     placeResizableWindow(this, QSize(1380, 440), parent);
 
-    pending_ = new QTimer(this);
-    pending_->setSingleShot(true);
-    pending_->setInterval(0);
-    connect(pending_, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
+    // The rows are the owner's: it runs the bands once per change for this table and the tank builder.
+    runs_.addFollower(this);
+    connect(&runs_, &BandRuns::changed, this, [this] { guarded([this] { showRuns(); }); });
     const auto forgetNotes = [this] { tuningNotes_.clear(); };
     connect(co1Minimum_, &QDoubleSpinBox::valueChanged, this, forgetNotes);
-    connect(co1Minimum_, &QDoubleSpinBox::valueChanged, this, &BandTableWindow::scheduleRecompute);
+    connect(co1Minimum_, &QDoubleSpinBox::valueChanged, this,
+            [this](double pf) { runs_.setTuningMinimumPf(static_cast<long double>(pf)); });
     connect(&tank_, &OutputTank::changed, this, forgetNotes);
-    connect(&tank_, &OutputTank::changed, this, &BandTableWindow::scheduleRecompute);
     // The emitted 2f and 3f follow the design sheet's conduction angle.
     connect(&ConductionAngleNotifier::instance(), &ConductionAngleNotifier::changed, this,
             [this] { guarded([this] { fillTable(); }); });
     connect(tuningQ, &QPushButton::clicked, this, [this] { guarded([this] { setTuningCapacitorQs(); }); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(&plan_, &BandPlan::changed, this, &BandTableWindow::scheduleRecompute);
     connect(table_, &QTableWidget::itemChanged, this, &BandTableWindow::itemEdited);
     connect(copy, &QPushButton::clicked, this, [this] { guarded([this] { copyTable(); }); });
     connect(exportButton, &QPushButton::clicked, this, [this] { guarded([this] { exportCsv(); }); });
@@ -137,43 +136,40 @@ BandTableWindow::BandTableWindow(EntriesSource entries, const DesignState& befor
     fillTable();
 }
 
-void BandTableWindow::entriesChanged()
-{
-    tuningNotes_.clear();
-    scheduleRecompute();
-}
+// The rows follow the entries through their owner, which runs them once the
+// entries have settled; the table keeps only its own notes and the pass's state.
+void BandTableWindow::entriesChanged() { tuningNotes_.clear(); }
 
-void BandTableWindow::followPass(const DesignResult& result)
-{
-    before_ = result.state;
-    scheduleRecompute();
-}
+void BandTableWindow::followPass(const DesignResult& result) { before_ = result.state; }
 
 long double BandTableWindow::co1MinimumPf() const { return co1Minimum_->value(); }
+
+const std::vector<analysis::BandRow>& BandTableWindow::rows() const { return runs_.rows(); }
 
 void BandTableWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    scheduleRecompute();
-}
-
-// Many entries change at once when a file is opened: one recomputation after
-// the last of them, not one per field.
-void BandTableWindow::scheduleRecompute()
-{
-    if (isVisible())
-        pending_->start();
+    if (runs_.current())
+        showRuns();
+    else
+        runs_.request();
 }
 
 void BandTableWindow::recompute()
 {
-    pending_->stop();
-    const TankChoice& tank = tank_.choice();
-    rows_ = analysis::runBands(entries_(), before_, plan_.choices(), co1MinimumPf(), tank.topology, tank.image);
+    if (runs_.current())
+        showRuns();
+    else
+        runs_.update();
+}
+
+void BandTableWindow::showRuns()
+{
+    const std::vector<analysis::BandChoice>& choices = runs_.choices();
     rowOfChoice_.assign(plan_.choices().size(), -1);
     int next = 0;
-    for (std::size_t i = 0; i < plan_.choices().size(); ++i)
-        if (plan_.choices()[i].included)
+    for (std::size_t i = 0; i < choices.size() && i < rowOfChoice_.size(); ++i)
+        if (choices[i].included)
             rowOfChoice_[i] = next++;
     fillTable();
     emit recomputed();
@@ -185,7 +181,7 @@ void BandTableWindow::fillTable()
     const char separator = userDecimalSeparator();
     // The columns of the rows shown (the tank chosen when there are none yet).
     const report::Table report =
-        bandReport(rows_, co1MinimumPf(), rows_.empty() && tank_.choice().piL(), conductionAngle());
+        bandReport(runs_.rows(), co1MinimumPf(), runs_.rows().empty() && tank_.choice().piL(), conductionAngle());
     const QStringList titles = report::headerFields(report, Wording::Translated);
     table_->setColumnCount(static_cast<int>(titles.size()));
     table_->setHorizontalHeaderLabels(titles);
@@ -208,7 +204,7 @@ void BandTableWindow::fillTable()
         QString tip;
         QColor shade;
         if (index >= 0) {
-            const analysis::BandRow& row = rows_[static_cast<std::size_t>(index)];
+            const analysis::BandRow& row = runs_.rows()[static_cast<std::size_t>(index)];
             cells = report::rowFields(report, static_cast<std::size_t>(index), Wording::Translated, separator);
             const QString& own = static_cast<std::size_t>(r) < tuningNotes_.size()
                                      ? tuningNotes_[static_cast<std::size_t>(r)]
@@ -288,13 +284,10 @@ void BandTableWindow::itemEdited(QTableWidgetItem* item)
     } else {
         return;
     }
-    // The plan tells its followers when the choice changed; this table also
-    // shows a refused text replaced by the row's own again.
+    // The plan tells its followers when the choice changed (the rows are run
+    // again); this table also shows a refused text replaced by the row's own again.
     plan_.setChoice(index, c);
-    if (isVisible())
-        pending_->start();
-    else
-        QTimer::singleShot(0, this, [this] { fillTable(); });
+    QTimer::singleShot(0, this, [this] { guarded([this] { fillTable(); }); });
 }
 
 void BandTableWindow::refuse(const QTableWidgetItem* item, const QString& typed,
@@ -389,10 +382,10 @@ void BandTableWindow::setTuningCapacitorQs()
 
 QString BandTableWindow::tabbedText() const
 {
-    return bandTableTabbed(rows_, userDecimalSeparator(), co1MinimumPf(), conductionAngle());
+    return bandTableTabbed(runs_.rows(), userDecimalSeparator(), co1MinimumPf(), conductionAngle());
 }
 
-QString BandTableWindow::csvText() const { return bandTableCsv(rows_, co1MinimumPf(), conductionAngle()); }
+QString BandTableWindow::csvText() const { return bandTableCsv(runs_.rows(), co1MinimumPf(), conductionAngle()); }
 
 void BandTableWindow::copyTable() { QGuiApplication::clipboard()->setText(tabbedText()); }
 

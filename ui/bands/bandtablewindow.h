@@ -1,6 +1,7 @@
 // "Design > Band Table...": the design at every band at once, following the main
 // window's entries. Each row runs the whole design at its band's frequency with
-// the band runner (analysis/bandrunner.h); the window only shows, marks and
+// the band runner (analysis/bandrunner.h), run once per change for this window
+// and the tank builder (ui/common/bandruns.h); the window only shows, marks and
 // exports what the runner returns. The main window makes it and tells it when
 // its entries change and when a design pass has ended. With the Pi-L chosen
 // (ui/common/tankchoice.h) each row also shows the Pi-L; each row's output Q can
@@ -26,6 +27,7 @@ class QTimer;
 namespace anodyne::ui {
 
 class BandPlan;
+class BandRuns;
 class OutputTank;
 
 class BandTableWindow : public QWidget {
@@ -41,16 +43,17 @@ public:
     // `entries` gives the main window's entries as they stand; `before` is the
     // state its last pass left (a plate load survives a pass with no tube type).
     using EntriesSource = std::function<DesignEntries()>;
-    // `plan` and `tank` are the main window's band plan and output tank, which the table follows and edits.
+    // `plan` and `tank` are the main window's band plan and output tank, which the table follows and edits;
+    // `runs` its rows of every band, which the table shows (and the tank builder builds on).
     BandTableWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
-                    QWidget* parent);
+                    BandRuns& runs, QWidget* parent);
 
     QTableWidget* table() const { return table_; }
     // The rows of the last recomputation, one per included band, in table order.
-    const std::vector<analysis::BandRow>& rows() const { return rows_; }
+    const std::vector<analysis::BandRow>& rows() const;
     long double co1MinimumPf() const;
 
-    // Runs every included band now with the main window's entries.
+    // Runs every included band now with the main window's entries, if they changed since the last run.
     void recompute();
     QString tabbedText() const;
     QString csvText() const;
@@ -72,7 +75,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void scheduleRecompute();
+    void showRuns();
     void fillTable();
     void itemEdited(QTableWidgetItem* item);
     void refuse(const QTableWidgetItem* item, const QString& typed, const analysis::BandCellCheck& check,
@@ -82,10 +85,9 @@ private:
     DesignState before_;
     QTableWidget* table_ = nullptr;
     QDoubleSpinBox* co1Minimum_ = nullptr;
-    QTimer* pending_ = nullptr;
     BandPlan& plan_;
     OutputTank& tank_;
-    std::vector<analysis::BandRow> rows_;
+    BandRuns& runs_;
     std::vector<int> rowOfChoice_; // index into rows_ for each table row, -1 when not included
     std::vector<QString> tuningNotes_; // per table row: no Q keeps the tuning capacitor, else empty
     bool filling_ = false;

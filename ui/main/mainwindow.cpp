@@ -2,6 +2,7 @@
 
 #include "ui/bands/bandplan.h"
 #include "ui/bands/bandtablewindow.h"
+#include "ui/common/bandruns.h"
 #include "ui/common/captionzoom.h"
 #include "ui/common/datadialogs.h"
 #include "ui/common/exportfile.h"
@@ -343,10 +344,22 @@ void MainWindow::showDesignSheet()
     sheet_->activateWindow();
 }
 
+// The rows of every band, run once per change for the band table and the tank builder alike.
+BandRuns& MainWindow::bandRuns()
+{
+    if (bandRuns_ == nullptr) {
+        bandRuns_ = new BandRuns([this] { return entries(); }, state_, *bandPlan_, *outputTank_, this);
+        connect(this, &MainWindow::entriesChanged, bandRuns_, &BandRuns::entriesChanged);
+        connect(this, &MainWindow::designPassed, bandRuns_, &BandRuns::followPass);
+    }
+    return *bandRuns_;
+}
+
 void MainWindow::showBandTable()
 {
     if (bandTable_.isNull()) {
-        bandTable_ = new BandTableWindow([this] { return entries(); }, state_, *bandPlan_, *outputTank_, this);
+        bandTable_ =
+            new BandTableWindow([this] { return entries(); }, state_, *bandPlan_, *outputTank_, bandRuns(), this);
         connect(this, &MainWindow::entriesChanged, bandTable_, &BandTableWindow::entriesChanged);
         connect(this, &MainWindow::designPassed, bandTable_, &BandTableWindow::followPass);
     }
@@ -358,7 +371,7 @@ void MainWindow::showBandTable()
 void MainWindow::showTankBuilder()
 {
     if (tank_.isNull()) {
-        tank_ = new TankWindow([this] { return entries(); }, state_, *bandPlan_, *outputTank_, this);
+        tank_ = new TankWindow([this] { return entries(); }, state_, *bandPlan_, *outputTank_, bandRuns(), this);
         connect(this, &MainWindow::entriesChanged, tank_, &TankWindow::entriesChanged);
         connect(this, &MainWindow::designPassed, tank_, &TankWindow::followPass);
     }

@@ -35,6 +35,7 @@ namespace anodyne::ui {
 
 class AboutWindow;
 class BandPlan;
+class BandRuns;
 class BandTableWindow;
 class HelpWindow;
 class OutputTank;
@@ -65,6 +66,8 @@ public:
     BandPlan& bandPlan() const { return *bandPlan_; }
     // The output tank (Pi or Pi-L and Rm) the design sheet, band table and tank builder follow.
     OutputTank& outputTank() const { return *outputTank_; }
+    // The rows of every band of the plan, which the band table shows and the tank builder builds on.
+    BandRuns& bandRuns();
 
     // The program's main window ends the program when it closes (after its zoom).
     void setEndsProgramOnClose(bool ends) { endsProgram_ = ends; }
@@ -128,6 +131,7 @@ private:
     TubeMenu* tubeMenu_ = nullptr;
     BandPlan* bandPlan_ = nullptr;
     OutputTank* outputTank_ = nullptr;
+    BandRuns* bandRuns_ = nullptr; // made with the first window that shows the bands
     QPointer<SheetWindow> sheet_;
     QPointer<BandTableWindow> bandTable_;
     QPointer<TankWindow> tank_;

@@ -4,9 +4,11 @@
 
 #include "ui/bands/bandplan.h"
 #include "report/bandtext.h"
+#include "ui/common/bandruns.h"
 #include "ui/common/exportfile.h"
 #include "ui/common/messages.h"
 #include "ui/common/programfont.h"
+#include "ui/common/reporttablemodel.h"
 #include "ui/common/spinfield.h"
 #include "ui/common/texts.h"
 #include "ui/common/windowfit.h"
@@ -35,7 +37,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,10 +47,6 @@ namespace anodyne::ui {
 namespace {
 
 constexpr int kFontPixels = 11; // 8 points, as the main window's captions
-// The tap columns of the bands' table (tankRowCells).
-constexpr int kTapColumn = 6;
-constexpr int kL2TapColumn = 11;
-
 const QColor kMarked(255, 224, 178); // light enough that the numbers stay readable
 
 using T = TankText;
@@ -67,8 +65,8 @@ QDoubleSpinBox* spin(QWidget* parent, const char* name, settings::Key key, int d
 } // namespace
 
 TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank,
-                       QWidget* parent)
-    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank)
+                       BandRuns& runs, QWidget* parent)
+    : QWidget(parent, Qt::Window), entries_(std::move(entries)), before_(before), plan_(plan), tank_(tank), runs_(runs)
 {
     setObjectName(QStringLiteral("TankBuilder"));
     setWindowTitle(text(T::WindowTitle));
@@ -76,10 +74,11 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
 
     QWidget* entriesPanel = makeEntries();
 
-    const QStringList titles = tankTableHeader(tank::TankPlan{});
-    table_ = new QTableWidget(0, static_cast<int>(titles.size()), this);
+    model_ = new ReportTableModel(this);
+    model_->setTable(tankReport(tank::TankPlan{}), userDecimalSeparator());
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("TankTable"));
-    table_->setHorizontalHeaderLabels(titles);
+    table_->setModel(model_);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     table_->horizontalHeader()->setStretchLastSection(true);
@@ -150,8 +149,10 @@ TankWindow::TankWindow(EntriesSource entries, const DesignState& before, BandPla
     pending_->setSingleShot(true);
     pending_->setInterval(0);
     connect(pending_, &QTimer::timeout, this, [this] { guarded([this] { recompute(); }); });
-    connect(&plan_, &BandPlan::changed, this, &TankWindow::scheduleRecompute);
-    connect(&tank_, &OutputTank::changed, this, &TankWindow::scheduleRecompute);
+    // The bands are run by their owner once per change of the entries, the plan or
+    // the output tank; the tank is built again on each new run and on each edit here.
+    runs_.addFollower(this);
+    connect(&runs_, &BandRuns::changed, this, &TankWindow::scheduleRecompute);
 
     setTankEntries(loadTankEntries());
     parts_->setOptions(loadPartsOptions());
@@ -280,18 +281,18 @@ void TankWindow::tankEntriesEdited()
     scheduleRecompute();
 }
 
-void TankWindow::entriesChanged() { scheduleRecompute(); }
+// The bands' owner follows the main window and runs them again; the tank follows it.
+void TankWindow::entriesChanged() {}
 
-void TankWindow::followPass(const DesignResult& result)
-{
-    before_ = result.state;
-    scheduleRecompute();
-}
+void TankWindow::followPass(const DesignResult& result) { before_ = result.state; }
 
 void TankWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    scheduleRecompute();
+    if (runs_.current())
+        scheduleRecompute();
+    else
+        runs_.request();
 }
 
 // Many entries change at once when a file is opened: one tank after the last of them.
@@ -303,10 +304,13 @@ void TankWindow::scheduleRecompute()
 
 void TankWindow::recompute()
 {
+    runs_.update();
     pending_->stop();
     tank::TankOptions options = tankOptions(tankEntries());
     options.parts = parts_->options();
-    run_ = runTank(entries_(), before_, plan_.choices(), options, tank_.choice());
+    // The band table's rows, their tuning capacitors marked against this builder's minimum.
+    run_ = tankOfRows(markedFor(runs_.rows(), static_cast<long double>(options.tuningMinimumPf)), runs_.choices(),
+                      options);
     fill();
     emit recomputed();
 }
@@ -345,49 +349,39 @@ void TankWindow::fill()
 {
     const char separator = userDecimalSeparator();
     const tank::TankPlan& plan = run_.plan;
-    const report::Table report = tankReport(plan);
-    const QStringList titles = report::headerFields(report, Wording::Translated);
-    table_->setColumnCount(static_cast<int>(titles.size()));
-    table_->setHorizontalHeaderLabels(titles);
-    table_->setRowCount(static_cast<int>(plan.bands.size()));
+    model_->setTable(tankReport(plan), separator);
+    // The table names its warnings by their numbers in the list under it; a row
+    // with a fault keeps its worded notes.
+    const int notesColumn = model_->columnCount() - 1;
+    std::vector<bool> marked(plan.bands.size(), false);
     for (std::size_t b = 0; b < plan.bands.size(); ++b) {
-        QStringList cells = report::rowFields(report, b, Wording::Translated, separator);
-        // The table names its warnings by their numbers in the list under it.
         QStringList numbers;
         for (std::size_t i : warningsOfBand(plan, b))
             numbers << QString::number(i + 1);
-        const QString worded = cells.back();
         if (plan.bands[b].sound())
-            cells.back() = numbers.join(QStringLiteral(", "));
-        const int r = static_cast<int>(b);
-        for (int col = 0; col < table_->columnCount(); ++col) {
-            auto* item = new QTableWidgetItem(col < cells.size() ? cells[col] : QString());
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (col > 0 && col + 1 < table_->columnCount())
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(worded);
-            if (!numbers.isEmpty() || !plan.bands[b].sound())
-                item->setBackground(kMarked);
-            table_->setItem(r, col, item);
-        }
+            model_->setCellText(static_cast<int>(b), notesColumn, numbers.join(QStringLiteral(", ")));
+        marked[b] = !numbers.isEmpty() || !plan.bands[b].sound();
     }
+    model_->setRowBackground([marked](int row) {
+        return static_cast<std::size_t>(row) < marked.size() && marked[static_cast<std::size_t>(row)] ? QVariant(kMarked)
+                                                                                                     : QVariant();
+    });
     // Each tap also in mm along its winding, where a builder measures it.
     const std::vector<double> plateMm = tapMillimetres(plan);
     const std::vector<double> l2Mm = l2TapMillimetres(plan);
-    const auto mmCell = [&](int row, int col, double turns, double mm, PartsText tip) {
-        QTableWidgetItem* item = table_->item(row, col);
-        if (item == nullptr || !std::isfinite(mm))
+    const auto mmCell = [&](std::size_t row, TankColumn column, double turns, double mm, PartsText tip) {
+        const std::optional<std::size_t> col = model_->table().columnOf(static_cast<int>(column));
+        if (!col || !std::isfinite(mm))
             return;
         const QString turnsText = QString::fromStdString(fixedText(static_cast<long double>(turns), 1, separator));
         const QString mmText = QString::fromStdString(fixedText(static_cast<long double>(mm), 0, separator));
-        item->setText(text(PartsText::TapCell).arg(turnsText, mmText));
-        const QString said = item->toolTip();
-        item->setToolTip(text(tip).arg(turnsText, mmText) + (said.isEmpty() ? QString() : QLatin1Char('\n') + said));
+        model_->setCellText(static_cast<int>(row), static_cast<int>(*col), text(PartsText::TapCell).arg(turnsText, mmText),
+                            text(tip).arg(turnsText, mmText));
     };
     for (std::size_t b = 0; b < plan.bands.size(); ++b) {
         const tank::TankBandRow& r = plan.bands[b];
-        mmCell(static_cast<int>(b), kTapColumn, r.tapTurns, plateMm[b], PartsText::TapTip);
-        mmCell(static_cast<int>(b), kL2TapColumn, r.l2TapTurns, l2Mm[b], PartsText::L2TapTip);
+        mmCell(b, TankColumn::Tap, r.tapTurns, plateMm[b], PartsText::TapTip);
+        mmCell(b, TankColumn::L2Tap, r.l2TapTurns, l2Mm[b], PartsText::L2TapTip);
     }
     table_->resizeColumnsToContents();
 

@@ -1,6 +1,7 @@
 // "Design > Tank Builder...": the coil to wind and the capacitors to buy for every
 // checked band of the band plan. Each band is designed by the band runner with the
-// main window's entries (tankrun.h); the tank builder (tank/tank.h) sizes the coils,
+// main window's entries, once for this window and the band table (bandruns.h); the
+// tank is built on those rows (tankrun.h); the tank builder (tank/tank.h) sizes the coils,
 // places the taps and finds the capacitor ranges; the window only takes the
 // winding entries, and shows, marks, draws and exports what comes back. The main
 // window makes it and tells it when its entries change and when a pass has ended.
@@ -21,28 +22,32 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QListWidget;
-class QTableWidget;
+class QTableView;
 class QTimer;
 
 namespace anodyne::ui {
 
 class BandPlan;
+class BandRuns;
 class OutputTank;
 class CoilDrawing;
 class PartsPanel;
+class ReportTableModel;
 class WindingEditor;
 
 class TankWindow : public QWidget {
     Q_OBJECT
 public:
     using EntriesSource = std::function<DesignEntries()>;
-    TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank, QWidget* parent);
+    // `runs` holds the band table's rows of every band: the tank is built on them, nothing designed again.
+    TankWindow(EntriesSource entries, const DesignState& before, BandPlan& plan, OutputTank& tank, BandRuns& runs,
+               QWidget* parent);
 
-    QTableWidget* table() const { return table_; }
+    QTableView* table() const { return table_; }
     const TankRun& run() const { return run_; }
     TankEntries tankEntries() const;
 
-    // Builds the tank now with the main window's entries and the band plan.
+    // Builds the tank now on the bands' rows (run first if the entries or the plan changed since).
     void recompute();
     // Shows the remembered entries and parts again (a band plan was opened) and builds anew.
     void showStoredEntries();
@@ -74,6 +79,7 @@ private:
     DesignState before_;
     BandPlan& plan_;
     OutputTank& tank_;
+    BandRuns& runs_;
     TankRun run_;
     WindingEditor* mainCoil_ = nullptr;
     QGroupBox* highGroup_ = nullptr;
@@ -86,7 +92,8 @@ private:
     QDoubleSpinBox* qFactor_ = nullptr;
     QDoubleSpinBox* ambient_ = nullptr;
     QDoubleSpinBox* lead_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    QTableView* table_ = nullptr;
+    ReportTableModel* model_ = nullptr; // the bands' report the table shows
     QListWidget* warnings_ = nullptr;
     QLabel* summary_ = nullptr;
     PartsPanel* parts_ = nullptr; // the variables, feed, choke and suppressor, and their figures per band
