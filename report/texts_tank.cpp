@@ -176,22 +176,22 @@ constexpr std::array kTankTexts{
                       "%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the "
                       "band's edges: wind the high bands on a coil of their own, or let it take over from a lower "
                       "band")},
-    // L2's winding is not chosen in this window. %1 band, %2 load, %3 limit, %4 h, %5 rise, %6 its conductor,
-    // %7 its form's diameter
+    // L2 is wound as the Parts tab (or --l2-*) says. %1 band, %2 load, %3 limit, %4 h, %5 rise,
+    // %6 its conductor, %7 its form's diameter
     std::pair{TankText::WarnOverheatsOutput, QT_TRANSLATE_NOOP("TankBuilder",
                       "%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor's surface, above %3 W/cm2 "
                       "(free convection at %4 W/(m2 K) for a %5 K rise above the cabinet's air); its winding (%6 on a "
-                      "%7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi")},
+                      "%7 mm form): wind it with a thicker conductor, or a lower Rm makes L2 smaller")},
     // %1 band, %2 W dissipated, %3 W of output, %4 L2's conductor, %5 its form's diameter
     std::pair{TankText::RowFaultCoilLossOutput, QT_TRANSLATE_NOOP("TankBuilder",
                       "%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output "
-                      "it passes; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 "
-                      "smaller, or choose the Pi")},
+                      "it passes; its winding (%4 on a %5 mm form): wind it with a thicker conductor or on a larger "
+                      "form, or a lower Rm makes L2 smaller")},
     // %1 band, %2 its unloaded Q, %3 the loaded Q, %4 L2's conductor, %5 its form's diameter
     std::pair{TankText::RowFaultUnloadedQOutput, QT_TRANSLATE_NOOP("TankBuilder",
                       "%1 MHz: no figures: the output coil L2's unloaded Q of %2 is not above the loaded Q of %3; its "
-                      "winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or "
-                      "choose the Pi")},
+                      "winding (%4 on a %5 mm form): wind it with a thicker conductor or on a larger form, or a lower "
+                      "Rm makes L2 smaller")},
     std::pair{TankText::ColumnL2, QT_TRANSLATE_NOOP("TankBuilder", "L2 (uH)")},
 };
 static_assert(eachValueAtItsPlace(kTankTexts, TankText::ColumnL2));

@@ -390,22 +390,22 @@ void TestNumText::roundTripIsTheTextsValue()
             }
         }
         for (int f = 0; f <= static_cast<int>(Field::OutSweepHi); ++f) {
-            const NumericFieldSpec& spec = fieldSpec(static_cast<Field>(f));
+            const NumericFieldSpec& field = fieldSpec(static_cast<Field>(f));
             long double expected = 0;
             bool raised = false;
             try {
-                expected = readFieldValue(spec, fieldValueText(spec, v, separator), separator);
+                expected = readFieldValue(field, fieldValueText(field, v, separator), separator);
             } catch (const AppError&) {
                 raised = true;
             }
             if (raised) {
-                QVERIFY_THROWS_EXCEPTION(AppError, fieldRoundTrip(spec, v, separator));
+                QVERIFY_THROWS_EXCEPTION(AppError, fieldRoundTrip(field, v, separator));
                 continue;
             }
-            QVERIFY2(same(fieldRoundTrip(spec, v, separator), expected), spec.symbol);
-            QVERIFY2(same(decimalsRoundTrip(spec, v, 1, separator),
-                          readFieldValue(spec, fixedText(v, 1, separator), separator)),
-                     spec.symbol);
+            QVERIFY2(same(fieldRoundTrip(field, v, separator), expected), field.symbol);
+            QVERIFY2(same(decimalsRoundTrip(field, v, 1, separator),
+                          readFieldValue(field, fixedText(v, 1, separator), separator)),
+                     field.symbol);
         }
     }
     // NaN: the text route raises, and so does the round trip.

@@ -70,7 +70,7 @@ private slots:
     void quoterFollowsRfc4180();
     void outputCapacitanceAloneTooLarge();
     void shortedTurnsNotShortedAgain();
-    void outputCoilNamedAsNotChosen();
+    void outputCoilNamedWithItsWinding();
     void commandLineLinksNoWidgets();
 };
 
@@ -285,9 +285,9 @@ void TestReport::shortedTurnsNotShortedAgain()
     }
 }
 
-// The Pi-L's L2 is not wound from this window's entries: when its conductor runs
-// too hot the note names L2 and says so, and does not ask for a thicker main coil.
-void TestReport::outputCoilNamedAsNotChosen()
+// When the Pi-L's L2 runs too hot the note names L2 and its winding, and asks for
+// a thicker L2 or a lower Rm, never for a thicker main coil.
+void TestReport::outputCoilNamedWithItsWinding()
 {
     DesignEntries e;
     e.Ua = 3000;
@@ -302,7 +302,7 @@ void TestReport::outputCoilNamedAsNotChosen()
         ++found;
         const QString note = ui::tankWarningWording(run.plan, w, '.', ui::Wording::English);
         QVERIFY2(note.contains(QLatin1String("the output coil L2 dissipates")), qPrintable(note));
-        QVERIFY2(note.contains(QLatin1String("not chosen in this window")), qPrintable(note));
+        QVERIFY2(note.contains(QLatin1String("wind it with a thicker conductor")), qPrintable(note));
         QVERIFY2(note.contains(QLatin1String("a lower Rm makes L2 smaller")), qPrintable(note));
     }
     QVERIFY(found > 0);

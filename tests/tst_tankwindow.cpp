@@ -388,13 +388,15 @@ void TestTankWindow::adviceTheWindowCanFollow_data()
     QTest::newRow("main coil overheats") << open << int(K::CoilOverheats) << none << int(R::Main)
                                          << "use a thicker conductor" << "not chosen in this window";
     QTest::newRow("L2 overheats") << open << int(K::CoilOverheats) << none << int(R::Output)
-                                  << "its winding (round wire AWG 12 (2.05 mm) on a 50.8 mm form) is not chosen in this window"
-                                  << "thicker conductor";
+                                  << "its winding (round wire AWG 12 (2.05 mm) on a 50.8 mm form): wind it with a thicker "
+                                     "conductor"
+                                  << "not chosen";
     QTest::newRow("L2 loses more than it passes") << open << none << int(tank::TankRowFault::CoilLossTooHigh)
                                                   << int(R::Output) << "a lower Rm makes L2 smaller"
-                                                  << "thicker conductor";
+                                                  << "not chosen";
     QTest::newRow("L2's Q under the loaded Q") << open << none << int(tank::TankRowFault::UnloadedQTooLow)
-                                               << int(R::Output) << "or choose the Pi" << "thicker conductor";
+                                               << int(R::Output) << "wind it with a thicker conductor or on a larger form"
+                                               << "not chosen";
     QTest::newRow("main coil loses more than it passes") << open << none << int(tank::TankRowFault::CoilLossTooHigh)
                                                          << int(R::Main) << "use a thicker conductor or a larger form"
                                                          << "Rm";

@@ -2397,18 +2397,6 @@ Achten Sie auf Updates.</translation>
         <translation>%1 MHz: keine Werte: ein Wert dieses Bandes ist keine endliche Zahl</translation>
     </message>
     <message>
-        <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
-        <translation>%1 MHz: die Ausgangsspule L2 setzt %2 W/cm2 der Leiteroberfläche um, mehr als %3 W/cm2 (freie Konvektion bei %4 W/(m2 K) für %5 K Erwärmung über die Gehäuseluft); ihre Wicklung (%6 auf einem Wickelkörper von %7 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output it passes; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
-        <translation>%1 MHz: keine Werte: die Ausgangsspule L2 würde %2 W verbrauchen, nicht weniger als die %3 W Ausgangsleistung, die sie führt; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
-        <translation>%1 MHz: keine Werte: die Leerlaufgüte %2 der Ausgangsspule L2 liegt nicht über der belasteten Güte %3; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm) wird in diesem Fenster nicht gewählt: ein kleineres Rm macht L2 kleiner, oder das Pi-Filter wählen</translation>
-    </message>
-    <message>
         <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
         <translation>%1 MHz: die unbenutzten Windungen der %4 hinter der Anzapfung haben ihre Resonanz bei %2 MHz, weniger als %3 % von den Bandgrenzen entfernt: schließen Sie sie kurz oder wickeln Sie die oberen Bänder auf eine eigene Spule</translation>
     </message>
@@ -2439,6 +2427,18 @@ Achten Sie auf Updates.</translation>
     <message>
         <source>%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
         <translation>%1 MHz: die kurzgeschlossenen Windungen der %4 hinter der Anzapfung sind bei %2 MHz resonant, innerhalb %3 % der Bandgrenzen: die oberen Bänder auf eine eigene Spule wickeln oder diese schon ab einem tieferen Band übernehmen lassen</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form): wind it with a thicker conductor, or a lower Rm makes L2 smaller</source>
+        <translation>%1 MHz: die Ausgangsspule L2 setzt %2 W/cm2 der Leiteroberfläche um, mehr als %3 W/cm2 (freie Konvektion bei %4 W/(m2 K) für %5 K Erwärmung über die Gehäuseluft); ihre Wicklung (%6 auf einem Wickelkörper von %7 mm): mit dickerem Leiter wickeln, oder ein kleineres Rm macht L2 kleiner</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output it passes; its winding (%4 on a %5 mm form): wind it with a thicker conductor or on a larger form, or a lower Rm makes L2 smaller</source>
+        <translation>%1 MHz: keine Werte: die Ausgangsspule L2 würde %2 W verbrauchen, nicht weniger als die %3 W Ausgangsleistung, die sie führt; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm): mit dickerem Leiter oder auf einen größeren Wickelkörper wickeln, oder ein kleineres Rm macht L2 kleiner</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form): wind it with a thicker conductor or on a larger form, or a lower Rm makes L2 smaller</source>
+        <translation>%1 MHz: keine Werte: die Leerlaufgüte %2 der Ausgangsspule L2 liegt nicht über der belasteten Güte %3; ihre Wicklung (%4 auf einem Wickelkörper von %5 mm): mit dickerem Leiter oder auf einen größeren Wickelkörper wickeln, oder ein kleineres Rm macht L2 kleiner</translation>
     </message>
 </context>
 <context>

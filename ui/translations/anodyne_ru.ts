@@ -2399,18 +2399,6 @@ Check updates.</source>
         <translation>%1 МГц: значений нет: одно из значений диапазона не является конечным числом</translation>
     </message>
     <message>
-        <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
-        <translation>%1 МГц: выходная катушка L2 рассеивает %2 Вт/см2 поверхности провода, больше %3 Вт/см2 (естественная конвекция при %4 Вт/(м2 К) и нагреве на %5 К выше воздуха в корпусе); её намотка (%6 на каркасе %7 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output it passes; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
-        <translation>%1 МГц: нет значений: выходная катушка L2 рассеивала бы %2 Вт, не меньше %3 Вт выходной мощности, которую она пропускает; её намотка (%4 на каркасе %5 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
-    </message>
-    <message>
-        <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form) is not chosen in this window: a lower Rm makes L2 smaller, or choose the Pi</source>
-        <translation>%1 МГц: нет значений: собственная добротность %2 выходной катушки L2 не выше нагруженной добротности %3; её намотка (%4 на каркасе %5 мм) в этом окне не выбирается: меньшее Rm уменьшает L2, либо выберите П-контур</translation>
-    </message>
-    <message>
         <source>%1 MHz: the unused turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: short them, or wind the high bands on a coil of their own</source>
         <translation>%1 МГц: неиспользуемые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона: замкните их накоротко или намотайте верхние диапазоны на отдельной катушке</translation>
     </message>
@@ -2441,6 +2429,18 @@ Check updates.</source>
     <message>
         <source>%1 MHz: the shorted turns of the %4 past the tap resonate at %2 MHz, within %3 % of the band&apos;s edges: wind the high bands on a coil of their own, or let it take over from a lower band</source>
         <translation>%1 МГц: замкнутые витки за отводом (%4) резонируют на %2 МГц, в пределах %3 % от границ диапазона: намотайте верхние диапазоны на отдельную катушку или пусть она начинает работать с более низкого диапазона</translation>
+    </message>
+    <message>
+        <source>%1 MHz: the output coil L2 dissipates %2 W/cm2 of its conductor&apos;s surface, above %3 W/cm2 (free convection at %4 W/(m2 K) for a %5 K rise above the cabinet&apos;s air); its winding (%6 on a %7 mm form): wind it with a thicker conductor, or a lower Rm makes L2 smaller</source>
+        <translation>%1 МГц: выходная катушка L2 рассеивает %2 Вт/см2 поверхности провода, больше %3 Вт/см2 (естественная конвекция при %4 Вт/(м2 К) и нагреве на %5 К выше воздуха в корпусе); её намотка (%6 на каркасе %7 мм): намотайте её более толстым проводом, либо меньшее Rm уменьшит L2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2 would dissipate %2 W, not less than the %3 W of output it passes; its winding (%4 on a %5 mm form): wind it with a thicker conductor or on a larger form, or a lower Rm makes L2 smaller</source>
+        <translation>%1 МГц: нет значений: выходная катушка L2 рассеивала бы %2 Вт, не меньше %3 Вт выходной мощности, которую она пропускает; её намотка (%4 на каркасе %5 мм): намотайте её более толстым проводом или на каркасе большего диаметра, либо меньшее Rm уменьшит L2</translation>
+    </message>
+    <message>
+        <source>%1 MHz: no figures: the output coil L2&apos;s unloaded Q of %2 is not above the loaded Q of %3; its winding (%4 on a %5 mm form): wind it with a thicker conductor or on a larger form, or a lower Rm makes L2 smaller</source>
+        <translation>%1 МГц: нет значений: собственная добротность %2 выходной катушки L2 не выше нагруженной добротности %3; её намотка (%4 на каркасе %5 мм): намотайте её более толстым проводом или на каркасе большего диаметра, либо меньшее Rm уменьшит L2</translation>
     </message>
 </context>
 <context>
