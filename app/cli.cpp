@@ -23,6 +23,7 @@
 #include "report/emittedtext.h"
 #include "report/language.h"
 #include "report/outputtank.h"
+#include "report/partstext.h"
 #include "report/sheettext.h"
 #include "report/tankrun.h"
 #include "report/tanktable.h"
@@ -250,6 +251,8 @@ int runDesign(const Request& r, const DesignEntries& entries)
     ui::SheetContent content = ui::sheetContent(analysed, '.', a ? &*a : nullptr);
     ui::addEmittedColumns(content, analysed, a ? &*a : nullptr,
                           r.conductionDegrees.value_or(analysis::kDefaultConductionDegrees), '.');
+    // The plate circuit as the tank builder's defaults take it: shunt feed, no choke nor suppressor entered.
+    ui::addPlateCircuit(content, s, tank::PartsOptions{}, '.');
     return writeOut(ui::sheetText(content));
 }
 

@@ -2,11 +2,16 @@
 
 #include "report/tanktable.h"
 
+#include "report/language.h"
+
 #include "design/numtext.h"
+#include "tank/platecircuit.h"
+#include "tank/tankband.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace anodyne::ui {
 namespace {
@@ -184,6 +189,52 @@ QStringList partsRowCells(const tank::TankPlan& plan, const tank::PartsPlan& par
             choke ? fixed(b.choke.takesPf, 1, separator) : QString(),
             suppressor ? fixed(b.suppressor.rmsAmps, 2, separator) : QString(),
             suppressor ? fixed(b.suppressor.lossW, 2, separator) : QString()};
+}
+
+void addPlateCircuit(SheetContent& c, const DesignState& s, const tank::PartsOptions& parts, char sep)
+{
+    if (!c.valid)
+        return;
+    // The tank builder's own band at Fr: the same Re, Prf, Ct and Cout, so the sheet
+    // and the builder's row at that frequency give the same figures.
+    const tank::TankBand b = tank::piTankBand(s, std::string(), 0.0, 0.0);
+    const double rfPeak = std::sqrt(2.0 * b.prfWatts * b.reOhm);
+    const double plateRms = rfPeak / std::numbers::sqrt2;
+    const auto with = [sep](double v, int decimals, const char* unit) {
+        return QString::fromStdString(fixedText(static_cast<long double>(v), decimals, sep)) + unitSpace() +
+               QString::fromLatin1(unit);
+    };
+    const auto general = [sep](double v) { return QString::fromStdString(generalText(static_cast<long double>(v), sep)); };
+    using P = PartsText;
+    SheetTable t;
+    t.title = text(P::SheetTitle).arg(QString::fromStdString(fixedText(static_cast<long double>(b.mhz), 3, sep)));
+    t.header = QStringList{text(SheetText::Figure), text(SheetText::Value)};
+    const bool series = parts.feed == tank::Feed::Series;
+    t.rows.push_back({text(series ? P::SheetFeedSeries : P::SheetFeedShunt),
+                      with(rfPeak + (series ? b.uaVolts : 0.0), 0, "V")});
+    const tank::ChokeAt choke = tank::chokeAt(parts.choke, b.mhz, plateRms);
+    if (!series)
+        t.rows.push_back({text(P::SheetBlockingCurrent),
+                          with(tank::blockingRmsAmps(b.mhz, plateRms, b.reOhm, b.ctPf, choke), 2, "A")});
+    if (parts.choke.present()) {
+        t.rows.push_back({text(P::SheetChokeReactance).arg(general(choke.uh)), with(choke.reactanceOhm, 0, "Ohm")});
+        t.rows.push_back({text(P::SheetChokeCurrent), with(choke.rmsAmps, 3, "A")});
+        t.rows.push_back({text(P::SheetChokeLoss).arg(general(choke.q)), with(choke.lossW, 2, "W")});
+        t.rows.push_back({text(P::SheetChokeTakes), with(choke.takesPf, 1, "pF")});
+    }
+    if (parts.suppressor.present()) {
+        const tank::SuppressorAt sup = tank::suppressorAt(parts.suppressor, b.mhz, plateRms, b.reOhm, b.coutPf);
+        t.rows.push_back({text(P::SheetSuppressorCurrent).arg(general(parts.suppressor.nh), general(parts.suppressor.ohm)),
+                          with(sup.rmsAmps, 2, "A")});
+        t.rows.push_back({text(P::SheetSuppressorLoss), with(sup.lossW, 2, "W")});
+        const tank::AnodeResonance anode = tank::anodeResonance(parts.suppressor, parts.anodeLeadNh, b.coutPf);
+        if (anode.mhz > 0) {
+            t.rows.push_back({text(P::SheetAnodeResonance).arg(general(parts.anodeLeadNh)), with(anode.mhz, 0, "MHz")});
+            t.rows.push_back({text(P::SheetSuppressorSeries), with(anode.seriesOhm, 1, "Ohm")});
+        }
+    }
+    c.tables.push_back(std::move(t));
+    c.model << text(P::SheetModel);
 }
 
 } // namespace anodyne::ui

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "report/partstexts.h"
+#include "report/sheettext.h"
 #include "report/texts.h"
 
+#include "tank/partsoptions.h"
 #include "tank/partsplan.h"
 
 #include <QStringList>
@@ -23,6 +25,14 @@ std::vector<double> tapMillimetres(const tank::TankPlan& plan);
 std::vector<double> l2TapMillimetres(const tank::TankPlan& plan);
 
 QStringList partsTableHeader();
+
+// The plate circuit at the sheet's design frequency, as the tank builder takes it
+// for each band (tank/partsplan.h): the feed and the tuning capacitor's peak, the
+// blocking capacitor's current, the choke's and the suppressor's figures where
+// they are entered, and the anode circuit's resonance at VHF. Appended as a table
+// with its model in words.
+void addPlateCircuit(SheetContent& content, const DesignState& state, const tank::PartsOptions& parts,
+                     char separator);
 QStringList partsRowCells(const tank::TankPlan& plan, const tank::PartsPlan& parts, std::size_t band, char separator);
 
 } // namespace anodyne::ui

@@ -39,6 +39,10 @@ enum class PartsText {
     TapCell, TapTip, L2TapTip,
     // A Pi-L's L2 winding.
     OutputCoilGroup,
+    // The design sheet's plate circuit.
+    SheetTitle, SheetFeedShunt, SheetFeedSeries, SheetBlockingCurrent, SheetChokeReactance, SheetChokeCurrent,
+    SheetChokeLoss, SheetChokeTakes, SheetSuppressorCurrent, SheetSuppressorLoss, SheetAnodeResonance,
+    SheetSuppressorSeries, SheetModel,
 };
 
 QString text(PartsText which);

@@ -106,9 +106,30 @@ constexpr std::array kPartsTexts{
     std::pair{PartsText::TapTip, QT_TRANSLATE_NOOP("TankParts", "Tap: %1 turns from the plate end, %2 mm along the winding (turns x pitch of each coil)")},
     std::pair{PartsText::L2TapTip, QT_TRANSLATE_NOOP("TankParts", "L2 tap: %1 turns from its end at the loading capacitor, %2 mm along its winding (turns x pitch)")},
     std::pair{PartsText::OutputCoilGroup, QT_TRANSLATE_NOOP("TankParts", "Pi-L output coil L2")},
+    // %1 the design frequency
+    std::pair{PartsText::SheetTitle, QT_TRANSLATE_NOOP("TankParts", "Plate circuit at %1 MHz")},
+    std::pair{PartsText::SheetFeedShunt, QT_TRANSLATE_NOOP("TankParts", "Shunt feed: the tuning capacitor's peak, the RF alone")},
+    std::pair{PartsText::SheetFeedSeries, QT_TRANSLATE_NOOP("TankParts", "Series feed: the tuning capacitor's peak, the RF plus Ua")},
+    std::pair{PartsText::SheetBlockingCurrent, QT_TRANSLATE_NOOP("TankParts", "Blocking capacitor RMS current (Ct and the choke included)")},
+    // %1 the choke's inductance
+    std::pair{PartsText::SheetChokeReactance, QT_TRANSLATE_NOOP("TankParts", "Plate choke of %1 uH: its reactance")},
+    std::pair{PartsText::SheetChokeCurrent, QT_TRANSLATE_NOOP("TankParts", "Plate choke RMS current")},
+    // %1 the choke's Q
+    std::pair{PartsText::SheetChokeLoss, QT_TRANSLATE_NOOP("TankParts", "Plate choke dissipation at Q %1")},
+    std::pair{PartsText::SheetChokeTakes, QT_TRANSLATE_NOOP("TankParts", "What the choke takes from the tuning capacitor")},
+    // %1 nH, %2 Ohm
+    std::pair{PartsText::SheetSuppressorCurrent, QT_TRANSLATE_NOOP("TankParts", "Suppressor (%1 nH with %2 Ohm) RMS current")},
+    std::pair{PartsText::SheetSuppressorLoss, QT_TRANSLATE_NOOP("TankParts", "Suppressor resistor dissipation")},
+    // %1 the anode lead's nH
+    std::pair{PartsText::SheetAnodeResonance, QT_TRANSLATE_NOOP("TankParts", "Cout with the %1 nH anode lead resonates at")},
+    std::pair{PartsText::SheetSuppressorSeries, QT_TRANSLATE_NOOP("TankParts", "The suppressor's series resistance there")},
+    std::pair{PartsText::SheetModel, QT_TRANSLATE_NOOP("TankParts",
+        "Plate circuit: the lossless tank tuned to Re at Fr, the plate's RF voltage sqrt(2 Prf Re) peak; the choke "
+        "across the plate at its Q, the suppressor between the anode (Cout) and the network, the blocking capacitor "
+        "carrying the RF into the network with Ct and the choke.")},
 };
 
-static_assert(eachValueAtItsPlace(kPartsTexts, PartsText::OutputCoilGroup));
+static_assert(eachValueAtItsPlace(kPartsTexts, PartsText::SheetModel));
 
 const char* source(PartsText which) { return kPartsTexts[static_cast<std::size_t>(which)].second; }
 

@@ -7,7 +7,9 @@ bash scripts/deps.sh
 jobs=$(nproc)
 # Repeated runs rebuild only what changed.
 launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-export CCACHE_BASEDIR="$PWD" # a fresh clone elsewhere hits the same cache
+# A fresh clone elsewhere hits the same cache: paths taken relative to the clone,
+# and the build folder not part of the key (the debug information names it).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANODYNE_WERROR=ON "${launcher[@]}"

@@ -10,6 +10,7 @@
 #include "app/clitables.h"
 #include "report/bandtext.h"
 #include "report/tankrun.h"
+#include "report/partstext.h"
 #include "report/tanktable.h"
 
 #include <QFile>
@@ -71,6 +72,8 @@ private slots:
     void outputCapacitanceAloneTooLarge();
     void shortedTurnsNotShortedAgain();
     void outputCoilNamedWithItsWinding();
+    void plateCircuitOnTheSheet_data();
+    void plateCircuitOnTheSheet();
     void commandLineLinksNoWidgets();
 };
 
@@ -306,6 +309,54 @@ void TestReport::outputCoilNamedWithItsWinding()
         QVERIFY2(note.contains(QLatin1String("a lower Rm makes L2 smaller")), qPrintable(note));
     }
     QVERIFY(found > 0);
+}
+
+// The sheet's plate circuit at a band's design frequency gives the tank builder's
+// own figures for that band: the same Re, Prf, Ct and Cout reach both.
+void TestReport::plateCircuitOnTheSheet_data()
+{
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("choke");
+    QTest::addColumn<bool>("suppressor");
+    QTest::newRow("shunt feed, nothing entered") << false << false << false;
+    QTest::newRow("shunt feed, choke and suppressor") << false << true << true;
+    QTest::newRow("series feed, choke") << true << true << false;
+}
+
+void TestReport::plateCircuitOnTheSheet()
+{
+    QFETCH(bool, series);
+    QFETCH(bool, choke);
+    QFETCH(bool, suppressor);
+    tank::TankOptions o;
+    o.parts.feed = series ? tank::Feed::Series : tank::Feed::Shunt;
+    if (choke)
+        o.parts.choke.uh = 120;
+    if (suppressor)
+        o.parts.suppressor = {100, 50, 10};
+    const ui::TankRun run = ui::runTank(DesignEntries{}, DesignState{}, analysis::defaultBandChoices(), o);
+    QVERIFY(run.plan.ok() && run.parts.ok);
+    const auto cell = [](const ui::SheetTable& t, const QString& start) {
+        for (const QStringList& row : t.rows)
+            if (row.front().startsWith(start))
+                return row.back();
+        return QString();
+    };
+    for (std::size_t k = 0; k < run.plan.bands.size(); ++k) {
+        const DesignState& s = run.rows[run.rowOfBand[k]].result.state;
+        ui::SheetContent content = ui::sheetContent(analysis::analyseDesign(s), '.');
+        QVERIFY(content.valid);
+        ui::addPlateCircuit(content, s, o.parts, '.');
+        const ui::SheetTable& t = content.tables.back();
+        const tank::BandParts& bp = run.parts.bands[k];
+        const QByteArray band = QByteArray::fromStdString(run.plan.bands[k].name);
+        QCOMPARE(t.rows.front().back(), QStringLiteral("%1 V").arg(bp.tuningPeakVolts, 0, 'f', 0));
+        QCOMPARE(cell(t, "Blocking capacitor"), series ? QString() : QStringLiteral("%1 A").arg(bp.blockingRmsAmps, 0, 'f', 2));
+        QCOMPARE(cell(t, "Plate choke RMS"), choke ? QStringLiteral("%1 A").arg(bp.choke.rmsAmps, 0, 'f', 3) : QString());
+        QCOMPARE(cell(t, "Suppressor resistor"),
+                 suppressor ? QStringLiteral("%1 W").arg(bp.suppressor.lossW, 0, 'f', 2) : QString());
+        QVERIFY2(content.model.last().startsWith("Plate circuit:"), band.constData());
+    }
 }
 
 // The command line's library with the reports and the core, no window toolkit:

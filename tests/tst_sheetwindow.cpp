@@ -15,6 +15,8 @@
 #include "ui/main/mainwindow.h"
 #include "ui/common/conductionangle.h"
 #include "report/emittedtext.h"
+#include "report/partstext.h"
+#include "ui/tank/partspanel.h"
 #include "ui/sheet/emittedchart.h"
 #include "report/supplyreport.h"
 #include "analysis/pulse.h"
@@ -57,6 +59,7 @@ QString windowSheetText(const DesignState& s, char separator, const analysis::Pi
     ui::SheetContent c = ui::sheetContent(a, separator, piL);
     ui::addEmittedColumns(c, a, piL, ui::conductionAngle(), separator);
     ui::addSupplyTables(c, supply::supplyFigures(ui::loadSupplyEntries(), ui::supplyLoadOf(s)), separator);
+    ui::addPlateCircuit(c, s, ui::loadPartsOptions(), separator);
     return ui::sheetText(c);
 }
 

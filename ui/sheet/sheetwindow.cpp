@@ -10,6 +10,8 @@
 #include "ui/common/windowfit.h"
 #include "ui/common/conductionangle.h"
 #include "report/emittedtext.h"
+#include "report/partstext.h"
+#include "ui/tank/partspanel.h"
 #include "ui/sheet/emittedchart.h"
 #include "ui/sheet/sheetpage.h"
 #include "report/supplyreport.h"
@@ -166,6 +168,7 @@ void SheetWindow::showDesign(const DesignState& state, char separator)
     }
     addEmittedColumns(content_, analysis_, shownPiL(), conductionAngle(), separator);
     addSupplyTables(content_, supply::supplyFigures(loadSupplyEntries(), supplyLoadOf(state)), separator);
+    addPlateCircuit(content_, state, loadPartsOptions(), separator);
     shown_ = state;
     separator_ = separator;
     headline_->setText(content_.headline);

@@ -2783,6 +2783,58 @@ Achten Sie auf Updates.</translation>
         <source>Pi-L output coil L2</source>
         <translation>Ausgangsspule L2 des Pi-L-Filters</translation>
     </message>
+    <message>
+        <source>Plate circuit at %1 MHz</source>
+        <translation>Anodenkreis bei %1 MHz</translation>
+    </message>
+    <message>
+        <source>Shunt feed: the tuning capacitor&apos;s peak, the RF alone</source>
+        <translation>Parallelspeisung: Spitzenspannung am Abstimmkondensator, nur HF</translation>
+    </message>
+    <message>
+        <source>Series feed: the tuning capacitor&apos;s peak, the RF plus Ua</source>
+        <translation>Serienspeisung: Spitzenspannung am Abstimmkondensator, HF plus Ua</translation>
+    </message>
+    <message>
+        <source>Blocking capacitor RMS current (Ct and the choke included)</source>
+        <translation>Effektivstrom im Koppelkondensator (Ct und Drossel eingeschlossen)</translation>
+    </message>
+    <message>
+        <source>Plate choke of %1 uH: its reactance</source>
+        <translation>Anodendrossel %1 µH: ihr Blindwiderstand</translation>
+    </message>
+    <message>
+        <source>Plate choke RMS current</source>
+        <translation>Effektivstrom in der Anodendrossel</translation>
+    </message>
+    <message>
+        <source>Plate choke dissipation at Q %1</source>
+        <translation>Verlustleistung der Anodendrossel bei Güte %1</translation>
+    </message>
+    <message>
+        <source>What the choke takes from the tuning capacitor</source>
+        <translation>Was die Drossel dem Abstimmkondensator abnimmt</translation>
+    </message>
+    <message>
+        <source>Suppressor (%1 nH with %2 Ohm) RMS current</source>
+        <translation>Effektivstrom im Parasitenkiller (%1 nH mit %2 Ohm)</translation>
+    </message>
+    <message>
+        <source>Suppressor resistor dissipation</source>
+        <translation>Verlustleistung im Widerstand des Parasitenkillers</translation>
+    </message>
+    <message>
+        <source>Cout with the %1 nH anode lead resonates at</source>
+        <translation>Cout mit der Anodenzuleitung von %1 nH ist resonant bei</translation>
+    </message>
+    <message>
+        <source>The suppressor&apos;s series resistance there</source>
+        <translation>Serienwiderstand des Parasitenkillers dort</translation>
+    </message>
+    <message>
+        <source>Plate circuit: the lossless tank tuned to Re at Fr, the plate&apos;s RF voltage sqrt(2 Prf Re) peak; the choke across the plate at its Q, the suppressor between the anode (Cout) and the network, the blocking capacitor carrying the RF into the network with Ct and the choke.</source>
+        <translation>Anodenkreis: der verlustfreie Tankkreis auf Re bei Fr abgestimmt, die HF-Spannung an der Anode sqrt(2 Prf Re) als Spitzenwert; die Drossel mit ihrer Güte parallel zur Anode, der Parasitenkiller zwischen Anode (Cout) und Netzwerk, der Koppelkondensator führt die HF mit Ct und Drossel in das Netzwerk.</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -2785,6 +2785,58 @@ Check updates.</source>
         <source>Pi-L output coil L2</source>
         <translation>Выходная катушка L2 контура Pi-L</translation>
     </message>
+    <message>
+        <source>Plate circuit at %1 MHz</source>
+        <translation>Анодная цепь на %1 МГц</translation>
+    </message>
+    <message>
+        <source>Shunt feed: the tuning capacitor&apos;s peak, the RF alone</source>
+        <translation>Параллельное питание: пиковое напряжение на конденсаторе настройки, только ВЧ</translation>
+    </message>
+    <message>
+        <source>Series feed: the tuning capacitor&apos;s peak, the RF plus Ua</source>
+        <translation>Последовательное питание: пиковое напряжение на конденсаторе настройки, ВЧ плюс Ua</translation>
+    </message>
+    <message>
+        <source>Blocking capacitor RMS current (Ct and the choke included)</source>
+        <translation>Действующий ток разделительного конденсатора (с учётом Ct и дросселя)</translation>
+    </message>
+    <message>
+        <source>Plate choke of %1 uH: its reactance</source>
+        <translation>Анодный дроссель %1 мкГн: его реактивное сопротивление</translation>
+    </message>
+    <message>
+        <source>Plate choke RMS current</source>
+        <translation>Действующий ток анодного дросселя</translation>
+    </message>
+    <message>
+        <source>Plate choke dissipation at Q %1</source>
+        <translation>Потери в анодном дросселе при добротности %1</translation>
+    </message>
+    <message>
+        <source>What the choke takes from the tuning capacitor</source>
+        <translation>Сколько дроссель отнимает у конденсатора настройки</translation>
+    </message>
+    <message>
+        <source>Suppressor (%1 nH with %2 Ohm) RMS current</source>
+        <translation>Действующий ток антипаразитной цепочки (%1 нГн и %2 Ом)</translation>
+    </message>
+    <message>
+        <source>Suppressor resistor dissipation</source>
+        <translation>Мощность в резисторе антипаразитной цепочки</translation>
+    </message>
+    <message>
+        <source>Cout with the %1 nH anode lead resonates at</source>
+        <translation>Cout с анодным выводом %1 нГн резонирует на</translation>
+    </message>
+    <message>
+        <source>The suppressor&apos;s series resistance there</source>
+        <translation>Последовательное сопротивление антипаразитной цепочки там</translation>
+    </message>
+    <message>
+        <source>Plate circuit: the lossless tank tuned to Re at Fr, the plate&apos;s RF voltage sqrt(2 Prf Re) peak; the choke across the plate at its Q, the suppressor between the anode (Cout) and the network, the blocking capacitor carrying the RF into the network with Ct and the choke.</source>
+        <translation>Анодная цепь: контур без потерь, настроенный на Re при Fr, ВЧ-напряжение на аноде sqrt(2 Prf Re) в пике; дроссель с его добротностью параллельно аноду, антипаразитная цепочка между анодом (Cout) и контуром, разделительный конденсатор пропускает ВЧ в контур вместе с Ct и дросселем.</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
