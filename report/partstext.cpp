@@ -30,13 +30,6 @@ QString general(double v, char separator)
     return QString::fromStdString(generalText(static_cast<long double>(v), separator));
 }
 
-std::vector<std::string> names(const tank::TankPlan& plan)
-{
-    std::vector<std::string> out;
-    for (const tank::TankBandRow& r : plan.bands)
-        out.push_back(r.name);
-    return out;
-}
 
 QString padder(const tank::PadderChoice& c, char separator)
 {
@@ -49,6 +42,14 @@ QString padder(const tank::PadderChoice& c, char separator)
 }
 
 } // namespace
+
+std::vector<std::string> bandNames(const tank::TankPlan& plan)
+{
+    std::vector<std::string> out;
+    for (const tank::TankBandRow& r : plan.bands)
+        out.push_back(r.name);
+    return out;
+}
 
 std::vector<double> tapMillimetres(const tank::TankPlan& plan)
 {
@@ -92,7 +93,7 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
     QStringList lines;
     if (!plan.ok() || !parts.ok)
         return lines;
-    const std::vector<std::string> bandNames = names(plan);
+    const std::vector<std::string> names = bandNames(plan);
     lines << text(parts.feed == tank::Feed::Shunt ? P::FeedShuntNote : P::FeedSeriesNote, wording);
     const struct {
         P name;
@@ -109,7 +110,7 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
             if (p.which == v.which) {
                 QStringList bands;
                 for (const int b : p.bands)
-                    bands << QString::fromStdString(bandNames[static_cast<std::size_t>(b)]);
+                    bands << QString::fromStdString(names[static_cast<std::size_t>(b)]);
                 lines << text(P::ShopPadder, wording)
                              .arg(text(v.which == tank::Variable::Tuning ? P::TuningCapacitor : P::LoadingCapacitor,
                                        wording),
@@ -129,7 +130,7 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
         lines << text(P::ShopBlocking, wording)
                      .arg(fixed(parts.blockingMinPf, 0, separator), fixed(parts.blockingVolts, 0, separator),
                           fixed(parts.blockingMostAmps, 2, separator),
-                          QString::fromStdString(bandNames[static_cast<std::size_t>(parts.blockingBand)]),
+                          QString::fromStdString(names[static_cast<std::size_t>(parts.blockingBand)]),
                           fixed(parts.blockingReactiveVa, 0, separator));
     if (parts.choke.present() && !parts.bands.empty()) {
         // The lowest band is the choke's hardest: the most current, loss and capacitance taken.
@@ -140,7 +141,7 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
         const tank::ChokeAt& c = parts.bands[worst].choke;
         lines << text(P::ShopChoke, wording)
                      .arg(fixed(c.uh, 1, separator), fixed(c.rmsAmps, 3, separator), fixed(c.lossW, 2, separator),
-                          QString::fromStdString(bandNames[worst]), fixed(c.takesPf, 1, separator));
+                          QString::fromStdString(names[worst]), fixed(c.takesPf, 1, separator));
     } else {
         lines << text(P::ShopChokeNone, wording);
     }
@@ -148,7 +149,7 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
         lines << text(P::ShopSuppressor, wording)
                      .arg(general(parts.suppressor.nh, separator), general(parts.suppressor.ohm, separator),
                           fixed(parts.suppressorMostW, 2, separator),
-                          QString::fromStdString(bandNames[static_cast<std::size_t>(parts.suppressorBand)]));
+                          QString::fromStdString(names[static_cast<std::size_t>(parts.suppressorBand)]));
     else
         lines << text(P::ShopSuppressorNone, wording);
     if (parts.anode.mhz > 0)
@@ -156,7 +157,7 @@ QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan&
                      .arg(fixed(parts.coutPf, 1, separator), general(parts.anodeLeadNh, separator),
                           fixed(parts.anode.mhz, 0, separator), fixed(parts.anode.seriesOhm, 1, separator));
     for (const tank::PartsWarning& w : parts.warnings)
-        lines << partsWarningText(w, bandNames, separator, wording);
+        lines << partsWarningText(w, names, separator, wording);
     lines << text(P::ShopPlateCircuitModel, wording);
     return lines;
 }

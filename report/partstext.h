@@ -17,6 +17,9 @@ namespace anodyne::ui {
 QStringList partsShoppingList(const tank::TankPlan& plan, const tank::PartsPlan& parts, char separator,
                               Wording wording = Wording::Translated);
 
+// The plan's band names, in its order (the parts' warnings name their bands by them).
+std::vector<std::string> bandNames(const tank::TankPlan& plan);
+
 // Each band's tap in mm along the plate-side coils from the plate end (their
 // turns times their pitch, the coils end to end).
 std::vector<double> tapMillimetres(const tank::TankPlan& plan);

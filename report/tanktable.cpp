@@ -1,5 +1,6 @@
 #include "report/tanktable.h"
 
+#include "report/partstext.h"
 #include "report/partstexts.h"
 #include "report/tankwords.h"
 
@@ -98,10 +99,7 @@ void addParts(report::Table& t, const tank::TankPlan& plan, const tank::PartsPla
     };
     for (const auto& [id, c] : columns)
         t.columns.push_back({static_cast<int>(id), text(c.first), sourceText(c.first), c.second.first, c.second.second});
-    std::vector<std::string> names;
-    for (const tank::TankBandRow& r : plan.bands)
-        names.push_back(r.name);
-    const auto shared = std::make_shared<const std::vector<std::string>>(std::move(names));
+    const auto shared = std::make_shared<const std::vector<std::string>>(bandNames(plan));
     for (std::size_t b = 0; b < plan.bands.size(); ++b) {
         report::Row& row = t.rows[b];
         const tank::BandParts& bp = p.bands[b];
